@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "run/RunContext.h"
+
+namespace sx {
+
+// The modes that a command tail selects.
+Modes modesFromCommandTail(std::string_view commandTail);
+
+// One whole run on the given platform; returns the process exit code.
+int runSetup(Platform platform, std::string_view commandTail);
+
+}  // namespace sx

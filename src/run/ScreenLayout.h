@@ -1,0 +1,23 @@
+#pragma once
+
+// Where every element of the screen stands (1-based rows and columns).
+namespace sx::layout {
+inline constexpr int titleRow = 1;
+inline constexpr int bannerRow = 2;
+inline constexpr int summaryTopRow = 4;
+inline constexpr int summaryWrapRow = 12;
+inline constexpr int summaryColumn1 = 1;
+inline constexpr int summaryColumn2 = 41;
+inline constexpr int helpTopRow = 15;
+inline constexpr int promptRow = helpTopRow - 2;        // 13
+inline constexpr int fileQuestionRow = promptRow - 1;   // 12
+inline constexpr int separatorRow = helpTopRow - 1;     // 14
+inline constexpr int inputColumn = 65;
+inline constexpr int passwordInputColumn = inputColumn - 2;  // 63
+inline constexpr int fileNameColumn = 11;
+inline constexpr int errorRow = 23;
+inline constexpr int errorColumn = 3;
+inline constexpr int readingRow = helpTopRow + 2;       // 17
+inline constexpr int mismatchRow = helpTopRow + 1;      // 16
+inline constexpr int closingRow = helpTopRow;           // 15
+}  // namespace sx::layout
