@@ -25,6 +25,9 @@ bool parentDirectoryExists(const std::string& name) {
 
 // Opens without blocking or taking a controlling terminal and refuses anything but a regular file.
 int openRegular(const std::string& name, int access, const std::string& doing) {
+    if (name.find('\0') != std::string::npos) {
+        throw FileError("Bad file name", doing + " a name holding a NUL character");
+    }
     int fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         fail(errno, name, doing);
@@ -52,7 +55,7 @@ public:
     std::uint64_t size() const override {
         struct stat info {};
         if (::fstat(fd_, &info) != 0) {
-            fail(errno, name_, "in reading");
+            fail(errno, name_, "while reading");
         }
         return static_cast<std::uint64_t>(info.st_size);
     }
@@ -61,10 +64,10 @@ public:
         std::uint8_t value = 0;
         ssize_t got = ::pread(fd_, &value, 1, static_cast<off_t>(offset));
         if (got < 0) {
-            fail(errno, name_, "in reading");
+            fail(errno, name_, "while reading");
         }
         if (got == 0) {
-            throw FileError("Input past end", "of file " + name_);
+            throw FileError("Input past end of file", "while reading " + name_);
         }
         return value;
     }
@@ -82,7 +85,7 @@ public:
                 continue;
             }
             if (put <= 0) {
-                fail(put < 0 ? errno : ENOSPC, name_, "in writing");
+                fail(put < 0 ? errno : ENOSPC, name_, "while writing");
             }
             done += static_cast<std::size_t>(put);
         }
@@ -90,7 +93,7 @@ public:
 
     void sync() override {
         if (::fsync(fd_) != 0) {
-            fail(errno, name_, "in writing");
+            fail(errno, name_, "while writing");
         }
     }
 
@@ -98,7 +101,7 @@ public:
         int fd = fd_;
         fd_ = -1;
         if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-            fail(errno, name_, "in closing");
+            fail(errno, name_, "while closing");
         }
     }
 
@@ -142,14 +145,14 @@ std::string describeFileError(int error, const std::string& name) {
 }
 
 void PosixFileSystem::testExists(const std::string& name) {
-    int fd = openRegular(name, O_RDONLY, "in testing");
+    int fd = openRegular(name, O_RDONLY, "while testing");
     if (::close(fd) != 0 && errno != EINTR) {
-        fail(errno, name, "in testing");
+        fail(errno, name, "while testing");
     }
 }
 
 std::unique_ptr<TargetFile> PosixFileSystem::openReadWrite(const std::string& name) {
-    return std::make_unique<PosixTargetFile>(openRegular(name, O_RDWR, "in opening"), name);
+    return std::make_unique<PosixTargetFile>(openRegular(name, O_RDWR, "while opening"), name);
 }
 
 }  // namespace sx

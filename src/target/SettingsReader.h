@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
 #include "target/SettingsBlock.h"
@@ -17,7 +19,7 @@ ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& sett
 
 // Shows the reading message, decodes the block and, on a mismatch or a short file, shows the
 // report in the error colour.
-ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file, bool masterMode,
-                        SettingsBlock& settings);
+ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file,
+                        const std::string& fileName, bool masterMode, SettingsBlock& settings);
 
 }  // namespace sx

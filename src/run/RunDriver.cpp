@@ -1,0 +1,167 @@
+#include "run/RunDriver.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/Cp437.h"
+#include "questions/Questions.h"
+#include "run/ColourScheme.h"
+#include "run/ErrorLine.h"
+#include "run/Frame.h"
+#include "run/RunEnd.h"
+#include "run/ScreenLayout.h"
+#include "target/SettingsReader.h"
+#include "target/SettingsWriter.h"
+
+namespace sx {
+namespace {
+
+// The hidden switch, built from its character codes so the text is not in the program as such.
+std::string masterSwitch() {
+    constexpr std::array<char, 10> codes = {45, 109, 97, 115, 116, 101, 114, 107, 101, 121};
+    return std::string(codes.begin(), codes.end());
+}
+
+std::string defaultFileName() { return std::string(productName) + ".com"; }
+
+// A name longer than 27 characters shows as "..." and its last 24 characters.
+std::string shownFileName(const std::string& name) {
+    return name.size() <= 27 ? name : "..." + name.substr(name.size() - 24);
+}
+
+void blankRow(Console& console, int row) {
+    console.moveTo(row, 1);
+    use(console, colours::prompt);
+    console.print(std::string(Console::columns, ' '));
+}
+
+// Asks for the file, tests that it exists and lists it; returns the name to open.
+std::string askFileName(RunContext& run) {
+    Console& console = run.console;
+    console.moveTo(layout::fileQuestionRow, 1);
+    use(console, colours::prompt);
+    console.print("  Copy of " + std::string(productName) + " to patch?  (");
+    use(console, colours::defaultValue);
+    console.print(defaultFileName());
+    use(console, colours::prompt);
+    console.print(")");
+    console.moveTo(layout::promptRow, layout::fileNameColumn - 1);
+    console.print(std::string(1, cp437::arrowRight));
+    use(console, colours::input);
+    std::string answer = run.editor.readLine(0, false);
+    if (!answer.empty() && answer.front() == '!') {
+        abandonRun(run);
+    }
+    std::string shown = answer.empty() ? defaultFileName() : answer;
+    std::string name = answer.empty() ? shown : run.editor.typedBytes();
+    run.files.testExists(name);
+    blankRow(console, layout::fileQuestionRow);
+    blankRow(console, layout::promptRow);
+    run.summary.addSummaryLine(SummaryItem::patching, shownFileName(shown));
+    return name;
+}
+
+void closeTarget(RunContext& run) {
+    if (run.target) {
+        auto file = std::move(run.target);
+        file->close();
+    }
+}
+
+void showClosingText(RunContext& run) {
+    const std::string p(productName);
+    const std::array<std::string, 7> lines = {
+        "  The parameters you entered above are now in effect for the " + p,
+        "program file you specified.  If " + p + " is already loaded, you'll need to",
+        "remove it from memory using the 'u' command (" + p + " u).  Then simply issue",
+        "the " + p + " command again and the new parameters will take effect.",
+        "REMEMBER, " + p + " can only be safely removed if it's the LAST resident",
+        "program loaded.  If " + p + " is NOT the last TSR loaded, then you must",
+        "remove it using commonly found TSR mamagement utilities or reboot.",
+    };
+    run.pane.clearHelpPane();
+    use(run.console, colours::closing);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        run.console.moveTo(layout::closingRow + static_cast<int>(i), 3);
+        run.console.print(lines[i], true);
+    }
+    run.console.moveTo(layout::errorRow, 1);
+    run.console.print("  End " + std::string(utilityName) + ".");
+}
+
+// The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
+int fatalReport(RunContext& run, const FileError& error) {
+    std::string message = error.cause() + " " + error.place();
+    if (message.size() > Console::columns) {
+        message = message.substr(0, Console::columns - 3) + "...";
+    }
+    Console& console = run.console;
+    use(console, colours::error);
+    console.moveTo(layout::errorRow - 1, 1);
+    console.print(std::string(Console::columns, ' '));
+    console.moveTo(layout::errorRow - 1, 1);
+    console.print(message, true);
+    console.print(std::string(Console::columns, ' '));
+    console.moveTo(layout::errorRow + 1, 1);
+    console.print("Hit any key to return to system");
+    run.target.reset();
+    run.keyboard.waitKey();
+    return exitCodes::fatal;
+}
+
+int runQuestionsAndWrite(RunContext& run) {
+    std::string name = askFileName(run);
+    run.target = run.files.openReadWrite(name);
+    ReadResult read = readSettings(run.console, run.pane, *run.target, name, run.modes.master,
+                                   run.settings);
+    if (read != ReadResult::ok) {
+        closeTarget(run);
+        return exitCodes::versionMismatch;
+    }
+    askQuestions(run);
+    writeChangedSettings(run);
+    showClosingText(run);
+    closeTarget(run);
+    return exitCodes::completed;
+}
+
+}  // namespace
+
+Modes modesFromCommandTail(std::string_view commandTail) {
+    std::string tail(commandTail.substr(std::min(commandTail.find_first_not_of(' '),
+                                                 commandTail.size())));
+    for (char& c : tail) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return {tail.find("-all") != std::string::npos,
+            tail.find(masterSwitch()) != std::string::npos};
+}
+
+void abandonRun(RunContext& run) {
+    run.pane.clearHelpPane();
+    use(run.console, colours::error);
+    run.console.moveTo(layout::errorRow, 1);
+    run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
+                      " program file unchanged.");
+    closeTarget(run);
+    throw RunEnd{exitCodes::abandoned};
+}
+
+int runSetup(Platform platform, std::string_view commandTail) {
+    platform.console.clear();
+    RunContext run(platform, modesFromCommandTail(commandTail));
+    try {
+        drawFrame(run.console);
+        run.pane.showHelp(QuestionId::fileName);
+        return runQuestionsAndWrite(run);
+    } catch (const RunEnd& end) {
+        return end.exitCode;
+    } catch (const FileError& error) {
+        return fatalReport(run, error);
+    }
+}
+
+}  // namespace sx

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "run/RunDriver.h"
+#include "support/ScreenText.h"
+#include "support/TestRun.h"
+
+namespace sx {
+namespace {
+
+using test::Bytes;
+using test::TestRun;
+
+TEST(CommandTail, SetsTheModes) {
+    struct Case {
+        const char* tail;
+        bool detailed;
+        bool master;
+    };
+    const Case cases[] = {
+        {"", false, false},          {"-all", true, false},       {"-ALL", true, false},
+        {"  -All", true, false},     {"-al", false, false},       {"x-allx", true, false},
+        {"x-allow", true, false},    {"-masterkey", false, true}, {"-MasterKey -all", true, true},
+        {"-masterke", false, false},
+    };
+    for (const auto& c : cases) {
+        Modes modes = modesFromCommandTail(c.tail);
+        EXPECT_EQ(modes.detailed, c.detailed) << c.tail;
+        EXPECT_EQ(modes.master, c.master) << c.tail;
+    }
+}
+
+TEST(FileQuestion, ShowsPromptDefaultAndField) {
+    TestRun t;
+    t.keys.type("!\r");
+    EXPECT_EQ(t.run(), 1);
+    EXPECT_EQ(t.row(12), "  Copy of Sentinex to patch?  (Sentinex.com)" + std::string(36, ' '));
+    EXPECT_EQ(t.console.cell(12, 3), (Cell{'C', 14, 0}));
+    EXPECT_EQ(t.console.cell(12, 32), (Cell{'S', 13, 0}));
+    EXPECT_EQ(t.console.cell(12, 44), (Cell{')', 14, 0}));
+    EXPECT_EQ(t.console.cell(13, 10), (Cell{'\x10', 14, 0}));
+    EXPECT_EQ(t.console.cell(13, 11), (Cell{'!', 15, 0}));
+}
+
+TEST(FileQuestion, AbandonLeavesMessageOnRowTwentyThree) {
+    TestRun t;
+    t.writeSample();
+    t.keys.type("!xyz\r");
+    EXPECT_EQ(t.run(), 1);
+    EXPECT_EQ(t.row(23), "SXSetup aborted!  Sentinex program file unchanged." + std::string(30, ' '));
+    EXPECT_EQ(t.console.cell(23, 1), (Cell{'S', 12, 0}));
+    EXPECT_EQ(t.row(13).substr(10, 4), "!xyz");
+    for (int row = 15; row <= 22; ++row) {
+        EXPECT_EQ(t.row(row), std::string(80, ' ')) << row;
+    }
+}
+
+TEST(FileQuestion, MissingFileEndsWithFatalReportAndCreatesNothing) {
+    struct Case {
+        const char* typed;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"nosuch.com", "File not found while testing nosuch.com"},
+        {"nodir/nosuch.com", "Path not found while testing nodir/nosuch.com"},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        t.keys.type(std::string(c.typed) + "\r").type("x");
+        EXPECT_EQ(t.run(), 255);
+        std::string report = c.cause;
+        EXPECT_EQ(t.row(22), report + std::string(80 - report.size(), ' ')) << test::screenDump(t.console);
+        EXPECT_EQ(t.row(23), std::string(80, ' '));
+        EXPECT_EQ(t.row(24).substr(0, 31), "Hit any key to return to system");
+        EXPECT_EQ(t.row(13).substr(10, std::string(c.typed).size()), c.typed);
+        EXPECT_EQ(t.row(4), std::string(80, ' '));
+        EXPECT_EQ(t.keys.pending(), 0U);
+        EXPECT_FALSE(std::filesystem::exists(t.dir / c.typed));
+        EXPECT_TRUE(std::filesystem::is_empty(t.dir));
+    }
+}
+
+TEST(FileQuestion, EnterTakesTheDefaultAndListsIt) {
+    TestRun t;
+    t.writeSample();
+    t.keys.type("\r!\r");
+    EXPECT_EQ(t.run(), 1);
+    EXPECT_EQ(t.row(4), "  Patching" + std::string(17, '\xFA') + "Sentinex.com " + std::string(40, ' '));
+    EXPECT_EQ(t.console.cell(4, 28), (Cell{'S', 11, 0}));
+    EXPECT_EQ(t.row(12), std::string(80, ' '));
+}
+
+TEST(FileQuestion, LongNamesShowTheirEnd) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"LOCKER/SUB/DIR/SENTINEX.COM", "LOCKER/SUB/DIR/SENTINEX.COM"},
+        {"TOOLS/SECURITY/SENTINEX.COM.", "...S/SECURITY/SENTINEX.COM."},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        std::filesystem::create_directories(t.dir / std::filesystem::path(c.name).parent_path());
+        t.writeSample({}, c.name);
+        t.keys.type(c.name + "\r!\r");
+        EXPECT_EQ(t.run(), 1);
+        ASSERT_EQ(c.shown.size(), 27U);
+        EXPECT_EQ(t.row(4).substr(12, 28), c.shown + " ") << c.name;
+    }
+}
+
+TEST(Reading, VersionMismatchReportsBothDates) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { std::copy_n("11APR91", 7, b.begin() + 81); });
+    t.keys.type("\r");
+    EXPECT_EQ(t.run(), 2);
+    const char* expected[] = {
+        "Error:  Version dates don't match!  Version dates detected are:",
+        "",
+        "     Sentinex Patch Utility: <11apr91>",
+        "          Sentinex COM File: <11APR91>",
+        "",
+    };
+    for (int i = 0; i < 5; ++i) {
+        std::string line = expected[i];
+        EXPECT_EQ(t.row(16 + i), line + std::string(80 - line.size(), ' ')) << test::screenDump(t.console);
+    }
+    EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
+    EXPECT_EQ(t.console.cursor(), (Position{21, 1}));
+    EXPECT_EQ(t.row(15), std::string(80, ' '));
+    EXPECT_EQ(t.row(23), std::string(80, ' '));
+    EXPECT_EQ(t.fileBytes(), before);
+}
+
+TEST(Reading, ShortFileIsRefusedBeforeAnyQuestion) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { b.resize(89); });
+    t.keys.type("\r");
+    EXPECT_EQ(t.run(), 2);
+    std::string report = "Error:  File too short to be a Sentinex program file:";
+    EXPECT_EQ(t.row(16), report + std::string(80 - report.size(), ' '));
+    EXPECT_EQ(t.row(18).substr(0, 17), "     Sentinex.com");
+    EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
+    EXPECT_EQ(t.fileBytes(), before);
+}
+
+}  // namespace
+}  // namespace sx
