@@ -95,9 +95,10 @@ ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& sett
     if (settings.versionDate != utilityVersionDate) {
         return ReadResult::versionMismatch;
     }
-    settings.passwordFieldOffset = masterMode ? offsets::masterPassword : offsets::unlockPassword;
-    settings.passwordLengthOffset =
-        masterMode ? offsets::masterPasswordLength : offsets::unlockPasswordLength;
+    settings.passwordFieldOffset =
+        static_cast<int>(masterMode ? offsets::masterPassword : offsets::unlockPassword);
+    settings.passwordLengthOffset = static_cast<int>(masterMode ? offsets::masterPasswordLength
+                                                                : offsets::unlockPasswordLength);
     settings.currentPassword =
         readPassword(file, static_cast<unsigned>(settings.passwordFieldOffset),
                      static_cast<unsigned>(settings.passwordLengthOffset));

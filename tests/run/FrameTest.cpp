@@ -72,7 +72,7 @@ TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
     panel.addSummaryLine(SummaryItem::hotkey, "");
 
     EXPECT_EQ(cellsText(console, 4, 13, 40), std::string(27, 'n') + " ");
-    EXPECT_EQ(console.cell(4, 12), (Cell{'\xFA', 14, 0}));
+    EXPECT_EQ(console.cell(4, 12), (Cell{0xFA, 14, 0}));
     EXPECT_EQ(console.cell(4, 13), (Cell{'n', 11, 0}));
     EXPECT_EQ(cellsText(console, 5, 1, 40),
               "  Unlock Password" + std::string(8, '\xFA') + std::string(14, '\xFE') + " ");
