@@ -3,13 +3,40 @@
 #include "run/ColourScheme.h"
 #include "run/RunContext.h"
 #include "run/ScreenLayout.h"
+#include "target/InPlaceCommit.h"
+#include "target/StagedBytes.h"
 
 namespace sx {
 
+int derivedWarnTime(int lockTimeoutSecs) {
+    struct Step {
+        int from;
+        int lead;
+    };
+    static constexpr Step steps[] = {{31, 15}, {26, 10}, {21, 8}, {16, 6}, {11, 4}};
+    for (const Step& step : steps) {
+        if (lockTimeoutSecs >= step.from) {
+            return lockTimeoutSecs - step.lead;
+        }
+    }
+    return lockTimeoutSecs - 2;
+}
+
+void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode) {
+    if (!detailedMode && !masterMode && settings.lockTimeoutChanged) {
+        settings.warnTimeSecs = derivedWarnTime(settings.lockTimeoutSecs);
+        settings.warnTimeChanged = true;
+    }
+}
+
 void writeChangedSettings(RunContext& run) {
+    deriveWarnTime(run.settings, run.modes.detailed, run.modes.master);
     run.console.moveTo(layout::promptRow, 1);
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
+    std::vector<StagedByte> staged = stageChangedSettings(run.settings);
+    // Signals are to be held off from here to the end of the commit (SignalHold).
+    commitInPlace(*run.target, staged);
 }
 
 }  // namespace sx

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace sx {
+
+// Whole seconds as minutes and seconds, each at least two digits: 545 gives "09:05".
+std::string timeText(int seconds);
+// A number in decimal with a "0" in front when it has one digit: 4 gives "04".
+std::string twoDigitText(int value);
+// A number in upper-case hexadecimal without leading zeros: 204 gives "CC".
+std::string hexText(int value);
+// A screen corner as row and column joined by ":": row 6, column 2 gives "06:02".
+std::string cornerText(int row, int column);
+
+}  // namespace sx

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console/QuestionId.h"
+#include "questions/QuestionCycle.h"
+
+namespace sx {
+
+// The parameters of a question that runs the ask-validate cycle: every question but the file
+// name and the password. Throws std::logic_error for those two.
+const QuestionParams& questionParams(QuestionId id);
+
+}  // namespace sx
