@@ -7,7 +7,7 @@ namespace sx {
 
 // Seven lines of the current help page on rows 15-21, with a bar and "more" marks.
 class HelpPane {
-  public:
+public:
     HelpPane(Console& console, const HelpTable& table) : console_(console), table_(table) {}
 
     // Shows a page from its first line.
@@ -22,7 +22,7 @@ class HelpPane {
     QuestionId currentPage() const { return page_; }
     int firstLine() const { return firstLine_; }
 
-  private:
+private:
     int lineCount() const;
     void blankRow(int row);
     void drawScrollMarks();

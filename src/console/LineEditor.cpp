@@ -29,7 +29,7 @@ void wipe(std::string& text) {
 
 // The state of one readLine call and its handling of each key.
 class Field {
-  public:
+public:
     Field(Console& console, ToneGenerator& tones, HelpPane& pane, int maxLength, bool masked)
         : console_(console), tones_(tones), pane_(pane), maxLength_(maxLength), masked_(masked) {
         text_.reserve(fieldCapacity);
@@ -50,7 +50,7 @@ class Field {
     std::string text() const { return text_; }
     std::string typedBytes() const;
 
-  private:
+private:
     void append(Key& key);
     void eraseLast();
     void restart();

@@ -12,7 +12,7 @@ namespace sx {
 // Reads one answer into a one-line field at the cursor, with a cursor glyph, optional
 // masking, a length limit and the help pane's scroll keys.
 class LineEditor {
-  public:
+public:
     LineEditor(Console& console, Keyboard& keyboard, ToneGenerator& tones, HelpPane& pane)
         : console_(console), keyboard_(keyboard), tones_(tones), pane_(pane) {}
 
@@ -23,7 +23,7 @@ class LineEditor {
     // masked line, so that no copy of a password is kept.
     const std::string& typedBytes() const { return typed_; }
 
-  private:
+private:
     Console& console_;
     Keyboard& keyboard_;
     ToneGenerator& tones_;
