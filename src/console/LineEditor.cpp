@@ -1,6 +1,7 @@
 #include "console/LineEditor.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "console/Beeps.h"
@@ -37,12 +38,7 @@ public:
     }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
-    ~Field() {
-        wipe(text_);
-        for (std::string& bytes : typed_) {
-            wipe(bytes);
-        }
-    }
+    ~Field() { wipe(text_); }
 
     void start();
     // Handles one key; true once Enter has been handled.
@@ -65,7 +61,8 @@ private:
     int maxLength_;
     bool masked_;
     std::string text_;
-    // The bytes typed for each character of text_; kept only for plain fields.
+    // The bytes typed for each character of text_; kept only for plain fields, so only text_
+    // ever holds a password.
     std::vector<std::string> typed_;
     int fieldColumn_ = 1;
     int widestMark_ = 0;
@@ -115,7 +112,7 @@ void Field::append(Key& key) {
     if (masked_) {
         wipe(key.typed);
     } else {
-        typed_.push_back(key.typed.empty() ? std::string(1, text_.back()) : key.typed);
+        typed_.push_back(key.typed.empty() ? std::string(1, text_.back()) : std::move(key.typed));
     }
     const char echo[] = {masked_ ? mask : static_cast<char>(key.code), glyph};
     print({echo, sizeof echo});
@@ -133,7 +130,6 @@ void Field::eraseLast() {
     // pop_back overwrites the dropped character with the terminating zero.
     text_.pop_back();
     if (!typed_.empty()) {
-        wipe(typed_.back());
         typed_.pop_back();
     }
 }
@@ -146,9 +142,6 @@ void Field::restart() {
     console_.moveTo(row, fieldColumn_);
     print({&glyph, 1});
     wipe(text_);
-    for (std::string& bytes : typed_) {
-        wipe(bytes);
-    }
     typed_.clear();
 }
 
