@@ -13,7 +13,9 @@ namespace sx {
 class FileError : public std::runtime_error {
 public:
     FileError(std::string cause, std::string place)
-        : std::runtime_error(cause + " " + place), cause_(std::move(cause)), place_(std::move(place)) {}
+        : std::runtime_error(cause + " " + place),
+          cause_(std::move(cause)),
+          place_(std::move(place)) {}
     const std::string& cause() const { return cause_; }
     const std::string& place() const { return place_; }
 

@@ -11,7 +11,8 @@ namespace sx {
 // Thrown when a scripted run asks for a key that the script does not have.
 class KeysExhausted : public std::runtime_error {
 public:
-    KeysExhausted() : std::runtime_error("the scripted keys ran out while the program waited for a key") {}
+    KeysExhausted()
+        : std::runtime_error("the scripted keys ran out while the program waited for a key") {}
 };
 
 // Keys from a script, for tests: never waits.

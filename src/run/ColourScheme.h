@@ -28,6 +28,8 @@ inline constexpr ColourPair errorWipe{0, 0};
 inline constexpr ColourPair closing{15, 0};
 }  // namespace colours
 
-inline void use(Console& console, ColourPair pair) { console.setColour(pair.fg, pair.bg); }
+inline void use(Console& console, ColourPair pair) {
+    console.setColour(pair.fg, pair.bg);
+}
 
 }  // namespace sx

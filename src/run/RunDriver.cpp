@@ -23,7 +23,9 @@ std::string masterSwitch() {
     return std::string(codes.begin(), codes.end());
 }
 
-std::string defaultFileName() { return std::string(productName) + ".com"; }
+std::string defaultFileName() {
+    return std::string(productName) + ".com";
+}
 
 // A name longer than 27 characters shows as "..." and its last 24 characters.
 std::string shownFileName(const std::string& name) {
@@ -113,8 +115,8 @@ int fatalReport(RunContext& run, const FileError& error) {
 int runQuestionsAndWrite(RunContext& run) {
     std::string name = askFileName(run);
     run.target = run.files.openReadWrite(name);
-    ReadResult read = readSettings(run.console, run.pane, *run.target, name, run.modes.master,
-                                   run.settings);
+    ReadResult read =
+        readSettings(run.console, run.pane, *run.target, name, run.modes.master, run.settings);
     if (read != ReadResult::ok) {
         closeTarget(run);
         return exitCodes::versionMismatch;
@@ -129,15 +131,14 @@ int runQuestionsAndWrite(RunContext& run) {
 }  // namespace
 
 Modes modesFromCommandTail(std::string_view commandTail) {
-    std::string tail(commandTail.substr(std::min(commandTail.find_first_not_of(' '),
-                                                 commandTail.size())));
+    std::string tail(
+        commandTail.substr(std::min(commandTail.find_first_not_of(' '), commandTail.size())));
     for (char& c : tail) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return {tail.find("-all") != std::string::npos,
-            tail.find(masterSwitch()) != std::string::npos};
+    return {tail.find("-all") != std::string::npos, tail.find(masterSwitch()) != std::string::npos};
 }
 
 void abandonRun(RunContext& run) {

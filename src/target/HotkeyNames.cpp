@@ -5,8 +5,7 @@
 namespace sx {
 namespace {
 constexpr std::array<std::string_view, 16> names = {
-    "",  "R",  "L",   "LR", "C",   "CR",  "CL",  "CLR",
-    "A", "AR", "AL", "ALR", "AC", "ACR", "ACL", "ACLR",
+    "", "R", "L", "LR", "C", "CR", "CL", "CLR", "A", "AR", "AL", "ALR", "AC", "ACR", "ACL", "ACLR",
 };
 }  // namespace
 

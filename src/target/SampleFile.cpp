@@ -27,11 +27,11 @@ void putWord(std::vector<std::uint8_t>& bytes, unsigned offset, unsigned value) 
 
 // Behind the block: a few instructions that print a note and end, so the stand-in runs.
 constexpr std::string_view programTail =
-    "\xB4\x09"          // mov ah, 09h
-    "\xBA\x66\x01"      // mov dx, 0166h (the note below)
-    "\xCD\x21"          // int 21h
-    "\xB8\x00\x4C"      // mov ax, 4C00h
-    "\xCD\x21"          // int 21h
+    "\xB4\x09"      // mov ah, 09h
+    "\xBA\x66\x01"  // mov dx, 0166h (the note below)
+    "\xCD\x21"      // int 21h
+    "\xB8\x00\x4C"  // mov ax, 4C00h
+    "\xCD\x21"      // int 21h
     "Stand-in program file: settings block only.\r\n$";
 
 }  // namespace

@@ -73,13 +73,14 @@ void showMismatchReport(Console& console, HelpPane& pane, const std::string& fil
 void showTooShortReport(Console& console, HelpPane& pane, const std::string& fileName,
                         std::uint64_t size) {
     const std::string product(productName);
-    std::string shownName = fileName.size() <= 70 ? fileName : "..." + fileName.substr(fileName.size() - 67);
-    printReport(console, pane,
-                {"Error:  File too short to be a " + product + " program file:", "",
-                 "     " + shownName,
-                 "     It holds " + std::to_string(size) + " bytes; a " + product +
-                     " program file holds at least " + std::to_string(offsets::blockEnd) + ".",
-                 ""});
+    std::string shownName =
+        fileName.size() <= 70 ? fileName : "..." + fileName.substr(fileName.size() - 67);
+    printReport(
+        console, pane,
+        {"Error:  File too short to be a " + product + " program file:", "", "     " + shownName,
+         "     It holds " + std::to_string(size) + " bytes; a " + product +
+             " program file holds at least " + std::to_string(offsets::blockEnd) + ".",
+         ""});
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(FileQuestion, AbandonLeavesMessageOnRowTwentyThree) {
     t.writeSample();
     t.keys.type("!xyz\r");
     EXPECT_EQ(t.run(), 1);
-    EXPECT_EQ(t.row(23), "SXSetup aborted!  Sentinex program file unchanged." + std::string(30, ' '));
+    EXPECT_EQ(t.row(23),
+              "SXSetup aborted!  Sentinex program file unchanged." + std::string(30, ' '));
     EXPECT_EQ(t.console.cell(23, 1), (Cell{'S', 12, 0}));
     EXPECT_EQ(t.row(13).substr(10, 4), "!xyz");
     for (int row = 15; row <= 22; ++row) {
@@ -68,7 +69,8 @@ TEST(FileQuestion, MissingFileEndsWithFatalReportAndCreatesNothing) {
         t.keys.type(std::string(c.typed) + "\r").type("x");
         EXPECT_EQ(t.run(), 255);
         std::string report = c.cause;
-        EXPECT_EQ(t.row(22), report + std::string(80 - report.size(), ' ')) << test::screenDump(t.console);
+        EXPECT_EQ(t.row(22), report + std::string(80 - report.size(), ' '))
+            << test::screenDump(t.console);
         EXPECT_EQ(t.row(23), std::string(80, ' '));
         EXPECT_EQ(t.row(24).substr(0, 31), "Hit any key to return to system");
         EXPECT_EQ(t.row(13).substr(10, std::string(c.typed).size()), c.typed);
@@ -84,7 +86,8 @@ TEST(FileQuestion, EnterTakesTheDefaultAndListsIt) {
     t.writeSample();
     t.keys.type("\r!\r");
     EXPECT_EQ(t.run(), 1);
-    EXPECT_EQ(t.row(4), "  Patching" + std::string(17, '\xFA') + "Sentinex.com " + std::string(40, ' '));
+    EXPECT_EQ(t.row(4),
+              "  Patching" + std::string(17, '\xFA') + "Sentinex.com " + std::string(40, ' '));
     EXPECT_EQ(t.console.cell(4, 28), (Cell{'S', 11, 0}));
     EXPECT_EQ(t.row(12), std::string(80, ' '));
 }
@@ -123,7 +126,8 @@ TEST(Reading, VersionMismatchReportsBothDates) {
     };
     for (int i = 0; i < 5; ++i) {
         std::string line = expected[i];
-        EXPECT_EQ(t.row(16 + i), line + std::string(80 - line.size(), ' ')) << test::screenDump(t.console);
+        EXPECT_EQ(t.row(16 + i), line + std::string(80 - line.size(), ' '))
+            << test::screenDump(t.console);
     }
     EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
     EXPECT_EQ(t.console.cursor(), (Position{21, 1}));

@@ -10,24 +10,42 @@ std::string glyph(unsigned char c) {
         return std::string(1, static_cast<char>(c));
     }
     switch (c) {
-        case 0x10: return "►";
-        case 0x11: return "◄";
-        case 0x18: return "↑";
-        case 0x19: return "↓";
-        case 0xB0: return "░";
-        case 0xB1: return "▒";
-        case 0xB3: return "│";
-        case 0xB8: return "╕";
-        case 0xBE: return "╛";
-        case 0xC4: return "─";
-        case 0xCD: return "═";
-        case 0xD4: return "╘";
-        case 0xF9: return "∙";
-        case 0xFA: return "·";
-        case 0xFB: return "√";
-        case 0xFD: return "²";
-        case 0xFE: return "■";
-        default: return "?";
+        case 0x10:
+            return "►";
+        case 0x11:
+            return "◄";
+        case 0x18:
+            return "↑";
+        case 0x19:
+            return "↓";
+        case 0xB0:
+            return "░";
+        case 0xB1:
+            return "▒";
+        case 0xB3:
+            return "│";
+        case 0xB8:
+            return "╕";
+        case 0xBE:
+            return "╛";
+        case 0xC4:
+            return "─";
+        case 0xCD:
+            return "═";
+        case 0xD4:
+            return "╘";
+        case 0xF9:
+            return "∙";
+        case 0xFA:
+            return "·";
+        case 0xFB:
+            return "√";
+        case 0xFD:
+            return "²";
+        case 0xFE:
+            return "■";
+        default:
+            return "?";
     }
 }
 }  // namespace

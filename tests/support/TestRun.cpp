@@ -57,7 +57,8 @@ Bytes TestRun::writeSample(const std::function<void(Bytes&)>& patch, const std::
         patch(bytes);
     }
     std::ofstream out(dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return bytes;
 }
 
@@ -66,7 +67,9 @@ Bytes TestRun::fileBytes(const std::string& name) const {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool TestRun::exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+bool TestRun::exists(const std::string& name) const {
+    return std::filesystem::exists(dir / name);
+}
 
 int TestRun::run(std::string_view commandTail) {
     CurrentDirectory inside(dir);
@@ -78,6 +81,8 @@ int TestRun::run(std::string_view commandTail) {
     }
 }
 
-std::string TestRun::row(int number) const { return rowText(console, number); }
+std::string TestRun::row(int number) const {
+    return rowText(console, number);
+}
 
 }  // namespace sx::test

@@ -39,7 +39,7 @@ TEST(SampleFile, NeverOverwrites) {
 }
 
 TEST(Ticks, RoundToTheNearestTick) {
-    const std::pair<int, int> cases[] = {{1, 18},    {6, 109},     {9, 164},     {90, 1638},
+    const std::pair<int, int> cases[] = {{1, 18},       {6, 109},      {9, 164},     {90, 1638},
                                          {1800, 32760}, {1801, 32778}, {3599, 65502}};
     for (auto [seconds, ticks] : cases) {
         EXPECT_EQ(secondsToTicks(seconds), ticks) << seconds;

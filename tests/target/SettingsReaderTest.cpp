@@ -25,7 +25,9 @@ public:
         return bytes_.at(offset);
     }
     void writeByte(std::uint32_t, std::uint8_t) override { ADD_FAILURE() << "written"; }
-    void writeAt(std::uint32_t, std::span<const std::uint8_t>) override { ADD_FAILURE() << "written"; }
+    void writeAt(std::uint32_t, std::span<const std::uint8_t>) override {
+        ADD_FAILURE() << "written";
+    }
     void sync() override {}
     void close() override {}
     std::vector<std::uint32_t> read;
@@ -78,11 +80,11 @@ TEST(DecodeSettings, DisplayFormsOfStoredBytes) {
         const char* expected;
     };
     const Case cases[] = {
-        {29, 1, &SettingsBlock::popupText, "Yes"},  {29, 0, &SettingsBlock::popupText, " No"},
-        {29, 2, &SettingsBlock::popupText, ""},     {47, 8, &SettingsBlock::clockText, "hard"},
+        {29, 1, &SettingsBlock::popupText, "Yes"},   {29, 0, &SettingsBlock::popupText, " No"},
+        {29, 2, &SettingsBlock::popupText, ""},      {47, 8, &SettingsBlock::clockText, "hard"},
         {47, 28, &SettingsBlock::clockText, "soft"}, {47, 9, &SettingsBlock::clockText, ""},
-        {48, 10, &SettingsBlock::hotkeyText, "AL"}, {48, 15, &SettingsBlock::hotkeyText, "ACLR"},
-        {48, 0, &SettingsBlock::hotkeyText, ""},    {48, 16, &SettingsBlock::hotkeyText, ""},
+        {48, 10, &SettingsBlock::hotkeyText, "AL"},  {48, 15, &SettingsBlock::hotkeyText, "ACLR"},
+        {48, 0, &SettingsBlock::hotkeyText, ""},     {48, 16, &SettingsBlock::hotkeyText, ""},
     };
     for (const auto& c : cases) {
         SettingsBlock s = decode([&](Bytes& b) { b[c.offset] = c.value; });
@@ -120,7 +122,8 @@ TEST(DecodeSettings, ReadsOnlyWhatTheModeNeeds) {
     ReadLog master(bytes);
     SettingsBlock s;
     ASSERT_EQ(decodeSettings(master, true, s), ReadResult::ok);
-    EXPECT_EQ(master.read, (std::vector<std::uint32_t>{81, 82, 83, 84, 85, 86, 87, 65, 50, 51, 52, 53, 54, 55}));
+    EXPECT_EQ(master.read,
+              (std::vector<std::uint32_t>{81, 82, 83, 84, 85, 86, 87, 65, 50, 51, 52, 53, 54, 55}));
 
     ReadLog normal(sampleFileBytes());  // length 0: no character byte read
     ASSERT_EQ(decodeSettings(normal, false, s), ReadResult::ok);
