@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "platform/Cp437.h"
+#include "platform/MemoryKeyboard.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/RecordedTones.h"
+#include "questions/PasswordQuestion.h"
+#include "questions/QuestionTable.h"
+#include "run/RunContext.h"
+#include "run/RunEnd.h"
+#include "support/ScreenText.h"
+
+namespace sx {
+namespace {
+
+const std::string arrow(1, cp437::arrowRight);
+
+std::string padded(std::string text, std::size_t width, char with = ' ') {
+    text.resize(width, with);
+    return text;
+}
+
+// One question at a time on the in-memory console, with the factory settings.
+struct Screen {
+    explicit Screen(Modes modes = {}) : run{Platform{console, keys, tones, files}, modes} {
+        SettingsBlock& s = run.settings;
+        s.lockTimeoutSecs = 300;
+        s.warnTimeSecs = 285;
+        s.warnBeepTicks = 4;
+        s.alertBeepTicks = 4;
+        s.idleSecs = 5;
+        s.popupEnabled = 1;
+        s.popupText = "Yes";
+        s.popupRow = 5;
+        s.popupCol = 11;
+        s.multiplexId = 0xCC;
+        s.clockVector = 28;
+        s.clockText = "soft";
+        s.hotkeyMask = 10;
+        s.hotkeyText = "AL";
+    }
+
+    void ask(QuestionId id) { askQuestion(run, questionParams(id)); }
+    // Runs a question on the keys typed so far, which end in the middle of it.
+    void askUntilKeysRunOut(QuestionId id) { EXPECT_THROW(ask(id), KeysExhausted); }
+    void fillPromptRow() {
+        console.moveTo(13, 1);
+        console.print(std::string(80, 'X'));
+    }
+    std::string cells(int row, int from, int to) const {
+        return test::cellsText(console, row, from, to);
+    }
+    std::string errorLine() const { return cells(23, 3, 80); }
+    // The value of the summary line on row 4, column 1 (it ends in column 39).
+    std::string firstSummaryValue(std::size_t length) const {
+        return cells(4, 39 - static_cast<int>(length) + 1, 39);
+    }
+
+    Console console;
+    MemoryKeyboard keys;
+    RecordedTones tones;
+    PosixFileSystem files;
+    RunContext run;
+};
+
+TEST(QuestionScreen, PromptLinesShowTheDefaultAtTheTabColumn) {
+    struct Case {
+        QuestionId id;
+        const char* prompt;
+        int tab;
+        const char* defaultText;
+        int blanks;
+    };
+    const Case cases[] = {
+        {QuestionId::lockTimeout, "  Time to elapse before locking keyboard?", 55, "05:00", 10},
+        {QuestionId::warnTime, "  Time to elapse before sounding timeout warning?", 55, "04:45",
+         16},
+        {QuestionId::blankTime, "  Time to elapse before blanking screen?", 55, "00:00", 10},
+        {QuestionId::warnBeep, "     Duration of timeout warning beep (ticks)?", 58, "04", 10},
+        {QuestionId::popup, "  Should the 'Keyboard Locked' window appear?", 57, "Yes", 10},
+        {QuestionId::popupPos, "  Row:Col on screen for pop up window?", 55, "05:11", 10},
+        {QuestionId::alertBeep, "  Duration of lockout advisory beep (ticks)?", 58, "04", 10},
+        {QuestionId::idleTime, "  Maximum password entry keystroke idle time (seconds)?", 59, "5",
+         10},
+        {QuestionId::multiplex, "  Sentinex's multiplex interrupt number?", 58, "CC", 10},
+        {QuestionId::clock, "  Sentinex's system clock interrupt?", 56, "soft", 10},
+    };
+    for (const auto& c : cases) {
+        Screen screen;
+        screen.fillPromptRow();
+        screen.keys.type("\r");
+        screen.ask(c.id);
+        std::string line = padded(c.prompt, static_cast<std::size_t>(c.tab - 1)) + "(" +
+                           c.defaultText + ")  " + arrow +
+                           std::string(static_cast<std::size_t>(c.blanks), ' ');
+        EXPECT_EQ(screen.cells(13, 1, 80), padded(line, 80, 'X')) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, 3).fg, 14) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, c.tab).fg, 14) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, c.tab + 1).fg, 13) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, 61), (Cell{')', 14, 0})) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, 64), (Cell{'\x10', 14, 0})) << c.prompt;
+    }
+}
+
+TEST(QuestionScreen, HotkeyDefaultEndsInColumnSixty) {
+    struct Case {
+        int mask;
+        const char* text;
+        int open;  // the column of "("
+    };
+    const Case cases[] = {{10, "AL", 58}, {15, "ACLR", 56}, {2, "L", 59}, {0, "", 60}};
+    for (const auto& c : cases) {
+        Screen screen;
+        screen.fillPromptRow();
+        screen.run.settings.hotkeyMask = c.mask;
+        screen.run.settings.hotkeyText = c.text;
+        screen.keys.type("la\r");
+        screen.ask(QuestionId::hotkey);
+        std::string line =
+            padded("  HotKey attention key combination?", static_cast<std::size_t>(c.open - 1)) +
+            "(" + c.text + ")  " + arrow + std::string(10, ' ');
+        EXPECT_EQ(screen.cells(13, 1, 80), padded(line, 80, 'X').replace(64, 2, "la")) << c.text;
+        EXPECT_EQ(screen.console.cell(13, c.open).fg, 14) << c.text;
+        EXPECT_EQ(screen.console.cell(13, 60).fg, c.mask != 0 ? 13 : 14) << c.text;
+        EXPECT_EQ(screen.console.cell(13, 61), (Cell{')', 14, 0})) << c.text;
+        EXPECT_EQ(screen.firstSummaryValue(2), "AL") << c.text;
+    }
+}
+
+TEST(QuestionScreen, ARefusedAnswerLeavesItsMessageWhileTheStoredValueIsAskedAgain) {
+    Screen screen;
+    screen.keys.type("60:00\r");
+    screen.askUntilKeysRunOut(QuestionId::lockTimeout);
+    EXPECT_EQ(screen.errorLine(), padded("Error:  Minutes must be between 00 and 59.", 78));
+    EXPECT_EQ(screen.console.cell(23, 3), (Cell{'E', 12, 0}));
+    EXPECT_EQ(screen.cells(13, 55, 65), "(05:00)  \x10\xB1");
+    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 300);
+    EXPECT_FALSE(screen.run.settings.lockTimeoutChanged);
+    EXPECT_EQ(screen.cells(4, 1, 80), std::string(80, ' '));
+}
+
+TEST(QuestionScreen, TheNextAnswerWipesTheMessageAndTheAcceptedOneIsListed) {
+    Screen screen;
+    screen.keys.type("00:05\r").type("10:00\r");
+    screen.ask(QuestionId::lockTimeout);
+    EXPECT_EQ(screen.errorLine(), std::string(78, ' '));
+    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 600);
+    EXPECT_TRUE(screen.run.settings.lockTimeoutChanged);
+    EXPECT_EQ(screen.cells(4, 1, 40),
+              summaryLabel(SummaryItem::lockTimeout).replace(34, 5, "10:00"));
+}
+
+TEST(QuestionScreen, TheStoredValueTypedAgainCountsAsAChange) {
+    Screen screen;
+    screen.keys.type("05:00\r");
+    screen.ask(QuestionId::lockTimeout);
+    EXPECT_TRUE(screen.run.settings.lockTimeoutChanged);
+    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 300);
+}
+
+TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
+    struct Case {
+        const char* name;
+        QuestionId id;
+        void (*prepare)(SettingsBlock&);
+        const char* summary;  // nullptr: refused with the message
+        const char* message;
+        bool (*changed)(const SettingsBlock&);
+        bool expectChanged;
+    };
+    auto lockFlag = [](const SettingsBlock& s) { return s.lockTimeoutChanged; };
+    auto warnFlag = [](const SettingsBlock& s) { return s.warnTimeChanged; };
+    auto multiplexFlag = [](const SettingsBlock& s) { return s.multiplexChanged; };
+    auto hotkeyFlag = [](const SettingsBlock& s) { return s.hotkeyChanged; };
+    auto popupFlag = [](const SettingsBlock& s) { return s.popupChanged; };
+    auto nothing = [](SettingsBlock&) {};
+    const Case cases[] = {
+        {"lock time-out keeps", QuestionId::lockTimeout, nothing, "05:00", "", lockFlag, false},
+        {"warning kept while the lock time-out is unchanged, even above it", QuestionId::warnTime,
+         [](SettingsBlock& s) { s.lockTimeoutSecs = 30, s.warnTimeSecs = 45; }, "00:45", "",
+         warnFlag, false},
+        {"warning above a changed lock time-out is refused", QuestionId::warnTime,
+         [](SettingsBlock& s) {
+             s.lockTimeoutSecs = 30, s.lockTimeoutChanged = true, s.warnTimeSecs = 45;
+         },
+         nullptr, "Error:  Time must be 00:00 (to disable) or between 00:05 and 00:29.", warnFlag,
+         false},
+        {"warning below a changed lock time-out is written again", QuestionId::warnTime,
+         [](SettingsBlock& s) {
+             s.lockTimeoutSecs = 30, s.lockTimeoutChanged = true, s.warnTimeSecs = 15;
+         },
+         "00:15", "", warnFlag, true},
+        {"multiplex CA is validated and written again", QuestionId::multiplex,
+         [](SettingsBlock& s) { s.multiplexId = 0xCA; }, "CA", "", multiplexFlag, true},
+        {"multiplex 0 is refused", QuestionId::multiplex,
+         [](SettingsBlock& s) { s.multiplexId = 0; }, nullptr,
+         "Error:  Illegal characters specified for interrupt.  Data must be hexadecmal.",
+         multiplexFlag, false},
+        {"hotkey AL is validated and written again", QuestionId::hotkey, nothing, "AL", "",
+         hotkeyFlag, true},
+        {"hotkey L is refused", QuestionId::hotkey,
+         [](SettingsBlock& s) { s.hotkeyMask = 2, s.hotkeyText = "L"; }, nullptr,
+         "Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys.", hotkeyFlag, false},
+        {"pop-up kept off", QuestionId::popup,
+         [](SettingsBlock& s) { s.popupEnabled = 0, s.popupText = " No"; }, " No", "", popupFlag,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        c.prepare(screen.run.settings);
+        SettingsBlock before = screen.run.settings;
+        if (c.summary != nullptr) {
+            screen.keys.type("\r");
+            screen.ask(c.id);
+            EXPECT_EQ(screen.firstSummaryValue(std::string(c.summary).size()), c.summary);
+        } else {
+            screen.keys.type("\r\r");
+            screen.askUntilKeysRunOut(c.id);
+            EXPECT_EQ(screen.errorLine(), padded(c.message, 78));
+        }
+        EXPECT_EQ(c.changed(screen.run.settings), c.expectChanged);
+        EXPECT_EQ(screen.run.settings.warnTimeSecs, before.warnTimeSecs);
+        EXPECT_EQ(screen.run.settings.multiplexId, before.multiplexId);
+        EXPECT_EQ(screen.run.settings.popupAnswer, "");
+    }
+}
+
+TEST(QuestionScreen, NormalisedAnswersAreWhatTheSummaryShows) {
+    struct Case {
+        QuestionId id;
+        const char* typed;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {QuestionId::popup, "N", "no"},         {QuestionId::popup, "yx", "yes"},
+        {QuestionId::clock, "Hard", "hard"},    {QuestionId::hotkey, "rl", "LR"},
+        {QuestionId::multiplex, "cc", "cc"},    {QuestionId::warnBeep, "4", "4"},
+        {QuestionId::popupPos, "0503", "0503"},
+    };
+    for (const auto& c : cases) {
+        Screen screen;
+        screen.keys.type(std::string(c.typed) + "\r");
+        screen.ask(c.id);
+        EXPECT_EQ(screen.firstSummaryValue(std::string(c.summary).size() + 1),
+                  std::string(1, cp437::middleDot) + c.summary)
+            << c.typed;
+    }
+}
+
+TEST(QuestionScreen, AnAnswerBeginningWithBangAbandons) {
+    for (const char* typed : {"!", "!09:05"}) {
+        Screen screen;
+        screen.keys.type(std::string(typed) + "\r");
+        try {
+            screen.ask(QuestionId::lockTimeout);
+            ADD_FAILURE() << "not abandoned";
+        } catch (const RunEnd& end) {
+            EXPECT_EQ(end.exitCode, 1);
+        }
+        EXPECT_FALSE(screen.run.settings.lockTimeoutChanged);
+        EXPECT_EQ(screen.cells(23, 1, 50), "SXSetup aborted!  Sentinex program file unchanged.");
+    }
+}
+
+TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
+    struct Case {
+        Modes modes;
+        const char* stored;
+        const char* typed;
+        std::size_t masked;  // characters shown in the field
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {{}, "", "abcd", 4, "  NEW Keyboard unlock password?  Min: 4 chars, Max: 14 chars"},
+        {{false, true},
+         "",
+         "abcd",
+         4,
+         "  NEW Keyboard master password?  Min: 4 chars, Max: 14 chars"},
+        {{}, "abcd\r", "x", 1, "  1st: Enter OLD unlock password? (c/r to keep OLD)"},
+        {{false, true}, "abcd\r", "x", 1, "  1st: Enter OLD master password? (c/r to keep OLD)"},
+        {{}, "", "wxyz\rwx", 2, "     And now re-type NEW keyboard password for verification"},
+        {{false, true},
+         "",
+         "wxyz\rwx",
+         2,
+         "     And now re-type NEW keyboard password for verification"},
+    };
+    for (const auto& c : cases) {
+        Screen screen(c.modes);
+        screen.run.settings.currentPassword = c.stored;
+        screen.fillPromptRow();
+        screen.keys.type(c.typed);
+        EXPECT_THROW(askPassword(screen.run), KeysExhausted);
+        std::string line =
+            padded(c.prompt, 61) + arrow + std::string(c.masked, cp437::bulletOperator) + "\xB1";
+        EXPECT_EQ(screen.cells(13, 1, 80), padded(padded(line, 78), 80, 'X')) << c.prompt;
+        EXPECT_EQ(screen.console.cell(13, 1).fg, 14);
+        EXPECT_EQ(screen.console.cell(13, 63).fg, 15);
+    }
+}
+
+TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
+    struct Case {
+        Modes modes;
+        const char* stored;
+        const char* typed;
+        const char* value;
+        bool changed;
+    };
+    const std::string squares(14, cp437::blackSquare);
+    const Case cases[] = {
+        {{}, "abcdefghijklmn\r", "\r", squares.c_str(), true},
+        {{}, "", "abcd\rabcd\r", squares.c_str(), true},
+        {{true, false}, "", "ab\r$\r", "(p/w bypassed)", false},
+        {{true, true}, "", "$\r", "(p/w bypassed)", false},
+    };
+    for (const auto& c : cases) {
+        Screen screen(c.modes);
+        screen.run.settings.currentPassword = c.stored;
+        screen.keys.type(c.typed);
+        askPassword(screen.run);
+        EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(SummaryItem::password) + c.value + " ")
+            << c.typed;
+        EXPECT_EQ(screen.run.settings.passwordChanged, c.changed) << c.typed;
+        EXPECT_EQ(screen.errorLine(), std::string(78, ' ')) << c.typed;
+    }
+}
+
+TEST(PasswordScreen, BangAbandonsAtEveryPrompt) {
+    for (const char* typed : {"!\r", "secret\r!x\r", "secret\rbetter\r!\r"}) {
+        Screen screen;
+        screen.run.settings.currentPassword = "secret\r";
+        screen.keys.type(typed);
+        EXPECT_THROW(askPassword(screen.run), RunEnd) << typed;
+        EXPECT_FALSE(screen.run.settings.passwordChanged) << typed;
+    }
+}
+
+}  // namespace
+}  // namespace sx
