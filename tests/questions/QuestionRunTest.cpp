@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <sstream>
+
+#include "platform/Cp437.h"
+#include "run/SummaryPanel.h"
+#include "support/ScreenText.h"
+#include "support/TestRun.h"
+#include "target/Ticks.h"
+
+namespace sx {
+namespace {
+
+using test::Bytes;
+using test::TestRun;
+using Changes = std::map<std::uint32_t, unsigned>;
+
+const std::string masterSwitch = "-masterkey";
+
+// The bytes that differ between two versions of the file, by offset.
+Changes changesBetween(const Bytes& before, const Bytes& after) {
+    Changes changes;
+    EXPECT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] != after[i]) {
+            changes[static_cast<std::uint32_t>(i)] = after[i];
+        }
+    }
+    return changes;
+}
+
+void putDigits(Changes& c, const Bytes& before, std::uint32_t offset, const char* digits) {
+    for (; *digits != '\0'; ++digits, ++offset) {
+        if (before[offset] != static_cast<std::uint8_t>(*digits)) {
+            c[offset] = static_cast<unsigned char>(*digits);
+        }
+    }
+}
+
+void putByte(Changes& c, const Bytes& before, std::uint32_t offset, unsigned value) {
+    if (before[offset] != value) {
+        c[offset] = value;
+    }
+}
+
+void putWord(Changes& c, const Bytes& before, std::uint32_t offset, unsigned value) {
+    putByte(c, before, offset, value & 0xFF);
+    putByte(c, before, offset + 1, value >> 8);
+}
+
+void putPassword(Changes& c, const Bytes& before, std::uint32_t offset, const std::string& text) {
+    for (std::uint32_t i = 0; i < 15; ++i) {
+        putByte(c, before, offset + i,
+                i < text.size() ? 255U - static_cast<unsigned char>(text[i]) : 32U);
+    }
+    putByte(c, before, offset + 15, static_cast<unsigned>(text.size()));
+}
+
+void storePassword(Bytes& b, std::uint32_t offset, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        b[offset + i] = static_cast<std::uint8_t>(255 - static_cast<unsigned char>(text[i]));
+    }
+    b[offset + 15] = static_cast<std::uint8_t>(text.size());
+}
+
+std::string label(SummaryItem item) {
+    return summaryLabel(item).substr(0, 25);
+}
+
+struct FileIdentity {
+    ino_t inode;
+    off_t size;
+    mode_t mode;
+    nlink_t links;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return {info.st_ino, info.st_size, info.st_mode, info.st_nlink};
+}
+
+TEST(NormalRun, WritesLockTimeOutDerivedWarningAndPasswordInPlace) {
+    TestRun t;
+    Bytes before = t.writeSample();
+    std::filesystem::permissions(t.dir / "Sentinex.com", std::filesystem::perms(0640));
+    FileIdentity identity = identityOf(t.dir / "Sentinex.com");
+    t.keys.type("\r").type("10:00\r").type("abcd\rabcd\r");
+    EXPECT_EQ(t.run(), 2);
+    Changes expected;
+    putDigits(expected, before, 68, "0600");
+    putWord(expected, before, 32, 10920);
+    putPassword(expected, before, 10, "abcd\r");
+    putDigits(expected, before, 72, "0585");
+    putWord(expected, before, 34, secondsToTicks(585));
+    EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
+    EXPECT_EQ(identityOf(t.dir / "Sentinex.com"), identity);
+    EXPECT_EQ(t.row(4).substr(0, 25), label(SummaryItem::patching));
+    EXPECT_EQ(t.row(5).substr(0, 39),
+              summaryLabel(SummaryItem::lockTimeout).substr(0, 34) + "10:00");
+    EXPECT_EQ(t.row(6).substr(0, 39),
+              label(SummaryItem::password) + std::string(14, cp437::blackSquare));
+    EXPECT_EQ(t.row(7), std::string(80, ' '));
+    EXPECT_EQ(t.row(13), std::string(80, ' '));
+    EXPECT_EQ(t.row(23).substr(0, 14), "  End SXSetup.");
+}
+
+TEST(NormalRun, EnterEverywhereLeavesTheFileAsItWas) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });
+    t.keys.type("\r\r\r");
+    EXPECT_EQ(t.run(), 2);
+    EXPECT_EQ(t.fileBytes(), before);
+    EXPECT_EQ(t.row(5).substr(34, 5), "05:00");
+    EXPECT_EQ(t.row(23).substr(0, 14), "  End SXSetup.");
+}
+
+TEST(MasterRun, WritesOnlyTheMasterPassword) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "unlock\r"); });
+    t.keys.type("\r").type("@Master12\r@master12\r");
+    EXPECT_EQ(t.run(masterSwitch + " -all"), 2);
+    Changes expected;
+    putPassword(expected, before, 50, "master12");
+    EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
+    EXPECT_EQ(t.row(5).substr(0, 39),
+              label(SummaryItem::password) + std::string(14, cp437::blackSquare));
+    EXPECT_EQ(t.row(6), std::string(80, ' '));
+}
+
+TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 50, "boss\r"); });
+    t.keys.type("\r").type("nope\r").type("BOSS\r").type("chief\rchief\r");
+    EXPECT_EQ(t.run(masterSwitch), 2);
+    Changes expected;
+    putPassword(expected, before, 50, "chief\r");
+    EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
+}
+
+// Every question of "-all" answered with Enter, the password kept.
+const char* const allKept = "\r\r\r\r\r\r\r\r\r\r\r\r\r";
+
+TEST(DetailedRun, EveryQuestionKeptListsThirteenLinesAndChangesNothing) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });
+    t.keys.type(allKept);
+    EXPECT_EQ(t.run("-all"), 2);
+    EXPECT_EQ(t.fileBytes(), before);
+    const std::pair<SummaryItem, const char*> column1[] = {
+        {SummaryItem::patching, "Sentinex.com"}, {SummaryItem::lockTimeout, "05:00"},
+        {SummaryItem::password, nullptr},        {SummaryItem::warnTime, "04:45"},
+        {SummaryItem::warnBeep, "04"},           {SummaryItem::popup, "Yes"},
+        {SummaryItem::popupPos, "05:11"},        {SummaryItem::blankTime, "00:00"},
+    };
+    const std::pair<SummaryItem, const char*> column2[] = {
+        {SummaryItem::alertBeep, "04"}, {SummaryItem::hotkey, "AL"},  {SummaryItem::idleTime, "5"},
+        {SummaryItem::multiplex, "CC"}, {SummaryItem::clock, "soft"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto [item, value] = column1[i];
+        std::string line = t.row(4 + i).substr(0, 40);
+        EXPECT_EQ(line.substr(0, 25), label(item)) << i;
+        if (value != nullptr) {
+            EXPECT_EQ(line.substr(39 - std::string(value).size()), std::string(value) + " ") << i;
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto [item, value] = column2[i];
+        std::string line = t.row(4 + i).substr(40);
+        EXPECT_EQ(line.substr(0, 25), label(item)) << i;
+        EXPECT_EQ(line.substr(39 - std::string(value).size()), std::string(value) + " ") << i;
+    }
+    EXPECT_EQ(t.row(9).substr(40), std::string(40, ' '));
+}
+
+TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
+    TestRun t;
+    Bytes before = t.writeSample();
+    t.keys.type("\r\r").type("$\r").type("00:00\r").type("n\r").type("\r\r\r\r\r\r");
+    EXPECT_EQ(t.run("-all"), 2);
+    Changes expected;
+    putDigits(expected, before, 72, "0000");
+    putWord(expected, before, 34, 0);
+    putByte(expected, before, 29, 0);
+    EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
+    EXPECT_EQ(t.row(6).substr(0, 39), label(SummaryItem::password) + "(p/w bypassed)");
+    const SummaryItem column1[] = {
+        SummaryItem::patching,  SummaryItem::lockTimeout, SummaryItem::password,
+        SummaryItem::warnTime,  SummaryItem::popup,       SummaryItem::blankTime,
+        SummaryItem::alertBeep, SummaryItem::hotkey,
+    };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(t.row(4 + i).substr(0, 25), label(column1[i])) << i;
+    }
+    const SummaryItem column2[] = {SummaryItem::idleTime, SummaryItem::multiplex,
+                                   SummaryItem::clock};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.row(4 + i).substr(40, 25), label(column2[i])) << i;
+    }
+    EXPECT_EQ(t.row(7).substr(40), std::string(40, ' '));
+    EXPECT_EQ(t.row(8).substr(36, 3), "\xFAno");
+}
+
+TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
+    TestRun t;
+    Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
+    t.keys.type("\r")
+        .type("10:00\r")
+        .type("Abcd\rabcd\r")
+        .type("09:00\r")
+        .type("16\r")
+        .type("y\r")
+        .type("21:57\r")
+        .type("59:59\r")
+        .type("18\r")
+        .type("rcla\r")
+        .type("9\r")
+        .type("fb\r")
+        .type("h\r");
+    EXPECT_EQ(t.run("-all"), 2);
+    Changes expected;
+    putDigits(expected, before, 68, "0600");
+    putWord(expected, before, 32, 10920);
+    putPassword(expected, before, 10, "abcd\r");
+    putDigits(expected, before, 72, "0540");
+    putWord(expected, before, 34, 9828);
+    putDigits(expected, before, 77, "3599");
+    putWord(expected, before, 66, 65502);
+    putByte(expected, before, 28, 16);
+    putByte(expected, before, 29, 1);
+    putByte(expected, before, 88, 21);
+    putByte(expected, before, 89, 57);
+    const unsigned rowOffsets[] = {3312, 3472, 3632, 3792, 3956};
+    for (unsigned i = 0; i < 5; ++i) {
+        putWord(expected, before, 36 + 2 * i, rowOffsets[i]);
+    }
+    putByte(expected, before, 27, 18);
+    putDigits(expected, before, 76, "9");
+    putWord(expected, before, 30, 164);
+    putByte(expected, before, 46, 251);
+    putByte(expected, before, 47, 8);
+    putByte(expected, before, 48, 15);
+    EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
+    EXPECT_EQ(t.row(5).substr(34, 5), "10:00");
+    EXPECT_EQ(t.row(5).substr(40 + 35, 4), "ACLR");
+    EXPECT_EQ(t.row(8).substr(40 + 35, 4), "hard");
+}
+
+TEST(DetailedRun, BangAtAnyPromptLeavesTheFileAsItWas) {
+    const std::size_t prompts = std::string(allKept).size();
+    for (std::size_t answered = 0; answered < prompts; ++answered) {
+        TestRun t;
+        Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });
+        t.keys.type(std::string(answered, '\r')).type("!x\r");
+        EXPECT_EQ(t.run("-all"), 1) << answered;
+        EXPECT_EQ(t.fileBytes(), before) << answered;
+        EXPECT_EQ(t.row(23).substr(0, 50), "SXSetup aborted!  Sentinex program file unchanged.")
+            << answered;
+    }
+}
+
+}  // namespace
+}  // namespace sx
