@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds SXSetup with warnings as errors and runs every test, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes whole sessions for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -12,3 +12,14 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz (${SX_FUZZ_SECONDS:-60} s)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp tests/fuzz/corpus/* "$corpus/"
+# A finding stops the run with a non-zero exit code and leaves crash-* behind; copy it into
+# tests/fuzz/corpus to keep it as a regression test.
+build/fuzz/session_fuzzer -max_total_time="${SX_FUZZ_SECONDS:-60}" -max_len=1024 -timeout=10 \
+  -print_final_stats=1 "$corpus"
