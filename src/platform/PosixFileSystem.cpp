@@ -155,4 +155,8 @@ std::unique_ptr<TargetFile> PosixFileSystem::openReadWrite(const std::string& na
     return std::make_unique<PosixTargetFile>(openRegular(name, O_RDWR, "while opening"), name);
 }
 
+std::unique_ptr<TargetFile> PosixFileSystem::openReadOnly(const std::string& name) {
+    return std::make_unique<PosixTargetFile>(openRegular(name, O_RDONLY, "while opening"), name);
+}
+
 }  // namespace sx
