@@ -44,7 +44,7 @@ constexpr std::string_view hotkeyLetters =
 constexpr std::string_view hotkeyRepeated =
     "Error:  Each 'LRshift/ctrl/alt' key may be specified only once.";
 
-constexpr int lowestLockTimeout = 6;
+constexpr int lowestTimeOn = 6;  // the shortest lock or blanking time
 constexpr int lowestWarnTime = 5;
 constexpr int highestTime = 3599;
 
@@ -109,8 +109,7 @@ Verdict checkMinutesAndSeconds(std::string_view answer, bool offAllowed,
         return refuse(secondsRange);
     }
     int total = minutesOf(answer) * 60 + secondsOf(answer);
-    bool inRange =
-        (total >= lowestLockTimeout && total <= highestTime) || (offAllowed && total == 0);
+    bool inRange = (total >= lowestTimeOn && total <= highestTime) || (offAllowed && total == 0);
     return inRange ? accept(total) : refuse(rangeMessage);
 }
 

@@ -144,16 +144,19 @@ TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
 // Every question of "-all" answered with Enter, the password kept.
 const char* const allKept = "\r\r\r\r\r\r\r\r\r\r\r\r\r";
 
-TEST(DetailedRun, EveryQuestionKeptListsThirteenLinesAndChangesNothing) {
+TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     TestRun t;
-    Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });
+    Bytes before = t.writeSample([](Bytes& b) {
+        storePassword(b, 10, "secret\r");
+        b[29] = 0;  // the pop-up is off, and its corner is asked all the same
+    });
     t.keys.type(allKept);
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
     const std::pair<SummaryItem, const char*> column1[] = {
         {SummaryItem::patching, "Sentinex.com"}, {SummaryItem::lockTimeout, "05:00"},
         {SummaryItem::password, nullptr},        {SummaryItem::warnTime, "04:45"},
-        {SummaryItem::warnBeep, "04"},           {SummaryItem::popup, "Yes"},
+        {SummaryItem::warnBeep, "04"},           {SummaryItem::popup, " No"},
         {SummaryItem::popupPos, "05:11"},        {SummaryItem::blankTime, "00:00"},
     };
     const std::pair<SummaryItem, const char*> column2[] = {

@@ -177,17 +177,24 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
     const Case cases[] = {
         {"lock time-out keeps", QuestionId::lockTimeout, nothing, "05:00", "", lockFlag, false},
         {"warning kept while the lock time-out is unchanged, even above it", QuestionId::warnTime,
-         [](SettingsBlock& s) { s.lockTimeoutSecs = 30, s.warnTimeSecs = 45; }, "00:45", "",
-         warnFlag, false},
+         [](SettingsBlock& s) {
+             s.lockTimeoutSecs = 30;
+             s.warnTimeSecs = 45;
+         },
+         "00:45", "", warnFlag, false},
         {"warning above a changed lock time-out is refused", QuestionId::warnTime,
          [](SettingsBlock& s) {
-             s.lockTimeoutSecs = 30, s.lockTimeoutChanged = true, s.warnTimeSecs = 45;
+             s.lockTimeoutSecs = 30;
+             s.lockTimeoutChanged = true;
+             s.warnTimeSecs = 45;
          },
          nullptr, "Error:  Time must be 00:00 (to disable) or between 00:05 and 00:29.", warnFlag,
          false},
         {"warning below a changed lock time-out is written again", QuestionId::warnTime,
          [](SettingsBlock& s) {
-             s.lockTimeoutSecs = 30, s.lockTimeoutChanged = true, s.warnTimeSecs = 15;
+             s.lockTimeoutSecs = 30;
+             s.lockTimeoutChanged = true;
+             s.warnTimeSecs = 15;
          },
          "00:15", "", warnFlag, true},
         {"multiplex CA is validated and written again", QuestionId::multiplex,
@@ -199,11 +206,18 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
         {"hotkey AL is validated and written again", QuestionId::hotkey, nothing, "AL", "",
          hotkeyFlag, true},
         {"hotkey L is refused", QuestionId::hotkey,
-         [](SettingsBlock& s) { s.hotkeyMask = 2, s.hotkeyText = "L"; }, nullptr,
-         "Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys.", hotkeyFlag, false},
-        {"pop-up kept off", QuestionId::popup,
-         [](SettingsBlock& s) { s.popupEnabled = 0, s.popupText = " No"; }, " No", "", popupFlag,
+         [](SettingsBlock& s) {
+             s.hotkeyMask = 2;
+             s.hotkeyText = "L";
+         },
+         nullptr, "Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys.", hotkeyFlag,
          false},
+        {"pop-up kept off", QuestionId::popup,
+         [](SettingsBlock& s) {
+             s.popupEnabled = 0;
+             s.popupText = " No";
+         },
+         " No", "", popupFlag, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
