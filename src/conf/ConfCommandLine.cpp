@@ -1,0 +1,121 @@
+#include "conf/ConfCommandLine.h"
+
+#include <algorithm>
+
+#include "conf/SettingNames.h"
+
+namespace sx {
+namespace {
+
+struct Split {
+    std::vector<std::string> options;
+    std::vector<std::string> operands;
+};
+
+Split split(const std::vector<std::string>& args) {
+    Split parts;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            parts.options.push_back(arg);
+        } else {
+            parts.operands.push_back(arg);
+        }
+    }
+    return parts;
+}
+
+ConfCommand commandNamed(const std::string& name) {
+    if (name == "show") {
+        return ConfCommand::show;
+    }
+    if (name == "check") {
+        return ConfCommand::check;
+    }
+    if (name == "set") {
+        return ConfCommand::set;
+    }
+    if (name == "new") {
+        return ConfCommand::create;
+    }
+    throw UsageError("unknown command '" + name + "'");
+}
+
+void takeOption(ConfRequest& request, const std::string& option) {
+    bool json = option == "--json" &&
+                (request.command == ConfCommand::show || request.command == ConfCommand::check);
+    bool normal = option == "--normal" && request.command == ConfCommand::set;
+    if (!json && !normal) {
+        throw UsageError("option '" + option + "' is not one of this command's");
+    }
+    (json ? request.json : request.normal) = true;
+}
+
+void takeAssignment(ConfRequest& request, const std::string& arg) {
+    auto equals = arg.find('=');
+    std::string name = arg.substr(0, equals);
+    std::optional<QuestionId> id = questionNamed(name);
+    if (!id) {
+        throw UsageError("no setting is named '" + name + "'");
+    }
+    bool normalName = *id == QuestionId::lockTimeout || *id == QuestionId::password;
+    if (request.normal && !normalName) {
+        throw UsageError("with --normal only lock and password may be set");
+    }
+    if (*id == QuestionId::password) {
+        if (equals != std::string::npos) {
+            throw UsageError(
+                "the password is read from standard input: name it as 'password' alone");
+        }
+        if (request.password) {
+            throw UsageError("password is named twice");
+        }
+        request.password = true;
+        return;
+    }
+    if (equals == std::string::npos) {
+        throw UsageError("'" + arg + "' needs a value: " + name + "=VALUE");
+    }
+    if (!request.answers.emplace(*id, arg.substr(equals + 1)).second) {
+        throw UsageError(name + " is named twice");
+    }
+}
+
+}  // namespace
+
+ConfRequest parseConfCommandLine(const std::vector<std::string>& args) {
+    Split parts = split(args);
+    ConfRequest request;
+    auto has = [&](const char* option) {
+        return std::find(parts.options.begin(), parts.options.end(), option) != parts.options.end();
+    };
+    if (has("--help") || has("-h")) {
+        return request;
+    }
+    if (has("--version")) {
+        request.command = ConfCommand::version;
+        return request;
+    }
+    if (parts.operands.empty()) {
+        throw UsageError("no command given");
+    }
+    request.command = commandNamed(parts.operands.front());
+    for (const std::string& option : parts.options) {
+        takeOption(request, option);
+    }
+    bool setting = request.command == ConfCommand::set;
+    std::size_t count = parts.operands.size();
+    if (setting ? count < 3 : count != 2) {
+        throw UsageError(setting ? "set needs a file and at least one NAME=VALUE"
+                                 : parts.operands.front() + " needs exactly one file");
+    }
+    request.file = parts.operands[1];
+    for (std::size_t i = 2; i < count; ++i) {
+        takeAssignment(request, parts.operands[i]);
+    }
+    return request;
+}
+
+}  // namespace sx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "conf/ScriptedAnswers.h"
+
+namespace sx {
+
+enum class ConfCommand { help, version, show, check, set, create };
+
+// What the command line asks for.
+struct ConfRequest {
+    ConfCommand command = ConfCommand::help;
+    std::string file;
+    bool json = false;      // show, check: one JSON object instead of lines
+    bool normal = false;    // set: answer as a run without "-all"
+    TypedAnswers answers;   // set: NAME=VALUE, by question
+    bool password = false;  // set: the password is read from standard input
+};
+
+// A command line that asks for nothing sensible; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name: a subcommand (show, check, set, new) with its
+// operands, options anywhere before "--"; --help or --version anywhere win.
+ConfRequest parseConfCommandLine(const std::vector<std::string>& args);
+
+}  // namespace sx

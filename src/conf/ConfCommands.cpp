@@ -1,0 +1,202 @@
+#include "conf/ConfCommands.h"
+
+#include "conf/CheckReport.h"
+#include "conf/ConfCommandLine.h"
+#include "conf/ConsistencyCheck.h"
+#include "conf/HeldSignals.h"
+#include "conf/SettingNames.h"
+#include "conf/ShowReport.h"
+#include "conf/StoredSettings.h"
+#include "platform/PosixFileSystem.h"
+#include "target/InPlaceCommit.h"
+#include "target/SampleFile.h"
+#include "target/SettingsWriter.h"
+#include "target/StagedBytes.h"
+
+#ifndef SX_VERSION
+#error "SX_VERSION must name the release"
+#endif
+
+namespace sx {
+namespace {
+
+namespace codes = confExitCodes;
+
+constexpr const char* helpText = R"(Usage: sxconf show [--json] FILE
+       sxconf check [--json] FILE
+       sxconf set [--normal] FILE NAME=VALUE... [password]
+       sxconf new FILE
+Shows, checks and changes the settings of a Sentinex program file without the
+SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
+
+  show     print every setting (--json: as one JSON object)
+  check    list every inconsistency; exit status 1 when there is one
+  set      answer as a run of "sxsetup -all" in which each named setting's
+           value is typed and every other question gets Enter (--normal: as a
+           run without "-all"; only lock and password); nothing is written
+           when a value is refused
+  new      write a fresh sample program file; never overwrites
+
+Settings for set, each typed as at its question (NAME= alone is Enter):
+  lock=MM:SS       lock time-out, 00:06 to 59:59
+  warn=MM:SS       timeout warning, 00:00 (off) or 00:05 to below the time-out
+  warn-beep=N      warning beep, 1 to 16 ticks
+  popup=Y|N        the 'Keyboard Locked' window
+  popup-pos=RR:CC  its corner, row 01 to 21, column 01 to 57
+  blank=MM:SS      screen blanking, 00:00 (off) or 00:06 to 59:59
+  alert-beep=N     lockout advisory beep, 0 (off) to 18 ticks
+  hotkey=KEYS      2 to 4 of L, R (Shift keys), C (Ctrl), A (Alt)
+  idle=N           longest pause between password keys, 1 to 9 seconds
+  multiplex=HH     multiplex number, C0 to FF
+  clock=S|H        soft or hard clock interrupt
+  password         read from standard input: the old password (when one is
+                   stored), then the new one, one per line
+
+Exit status: 0 done, 1 inconsistent or refused, 2 usage error or a file that
+cannot be read or used, 255 a failing write.  See sxconf(1).
+)";
+
+void usageFailure(std::ostream& err, const std::string& why) {
+    err << "sxconf: " << why << "\nTry 'sxconf --help' for more information.\n";
+}
+
+// Tells why a file cannot be used; false when it can.
+bool unusable(std::ostream& err, const std::string& file, ReadResult result,
+              const std::string& versionDate) {
+    if (result == ReadResult::tooShort) {
+        err << "sxconf: " << file << ": too short to hold a settings block (at least "
+            << offsets::blockEnd << " bytes)\n";
+    } else if (result == ReadResult::versionMismatch) {
+        err << "sxconf: " << file << ": version date <" << versionDate << "> is not <"
+            << utilityVersionDate << ">: not a program file this version can configure\n";
+    }
+    return result != ReadResult::ok;
+}
+
+int show(const ConfRequest& request, ConfIo io) {
+    PosixFileSystem files;
+    auto file = files.openReadOnly(request.file);
+    StoredSettings stored;
+    ReadResult result = readStoredSettings(*file, stored);
+    file->close();
+    if (unusable(io.err, request.file, result, stored.settings.versionDate)) {
+        return codes::unusable;
+    }
+    (request.json ? writeShowJson : writeShowText)(io.out, request.file, stored);
+    return codes::done;
+}
+
+int check(const ConfRequest& request, ConfIo io) {
+    PosixFileSystem files;
+    auto file = files.openReadOnly(request.file);
+    std::vector<Finding> findings = findInconsistencies(*file);
+    file->close();
+    (request.json ? writeCheckJson : writeCheckText)(io.out, request.file, findings);
+    return findings.empty() ? codes::done : codes::found;
+}
+
+// Asks the password question as the run would: with the lines when it is named, with Enter
+// when a password is stored, and not at all when none is (as "$" does with "-all").
+std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
+                                          SettingsBlock& settings) {
+    class EnterAlone : public PasswordLines {
+    public:
+        std::optional<std::string> next(PasswordStep) override { return std::string(); }
+    } enter;
+    if (!request.password && settings.currentPassword.empty()) {
+        return std::nullopt;
+    }
+    return answerPassword(request.password ? io.passwords : enter, !request.normal, settings);
+}
+
+// Reports a refused value; true when there was one.
+bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>& refusal) {
+    if (!refusal) {
+        return false;
+    }
+    auto typed = request.answers.find(refusal->question);
+    std::string what(settingName(refusal->question));
+    what += typed == request.answers.end() || typed->second.empty() ? " (Enter, not named)"
+                                                                    : "=" + typed->second;
+    io.err << "sxconf: " << what << ": " << refusal->message << '\n';
+    return true;
+}
+
+int commit(TargetFile& file, SettingsBlock& settings, bool detailed, std::ostream& err) {
+    deriveWarnTime(settings, detailed, false);
+    std::vector<StagedByte> staged = stageChangedSettings(settings);
+    try {
+        HeldSignals held;
+        commitInPlace(file, staged);
+        file.close();
+    } catch (const FileError& error) {
+        err << "sxconf: " << error.what() << '\n';
+        return codes::writeFailed;
+    }
+    return codes::done;
+}
+
+int set(const ConfRequest& request, ConfIo io) {
+    PosixFileSystem files;
+    auto file = files.openReadWrite(request.file);
+    SettingsBlock settings;
+    ReadResult result = decodeSettings(*file, false, settings);
+    if (unusable(io.err, request.file, result, settings.versionDate)) {
+        return codes::unusable;
+    }
+    bool detailed = !request.normal;
+    if (refused(request, io, answerQuestions(request.answers, detailed, settings))) {
+        return codes::found;
+    }
+    if (auto message = settlePassword(request, io, settings)) {
+        io.err << "sxconf: password: " << *message << '\n';
+        return codes::found;
+    }
+    return commit(*file, settings, detailed, io.err);
+}
+
+int create(const ConfRequest& request, ConfIo io) {
+    try {
+        writeSampleFile(request.file);
+    } catch (const std::runtime_error& error) {
+        io.err << "sxconf: " << error.what() << '\n';
+        return codes::unusable;
+    }
+    return codes::done;
+}
+
+int dispatch(const ConfRequest& request, ConfIo io) {
+    switch (request.command) {
+        case ConfCommand::help:
+            io.out << helpText;
+            return codes::done;
+        case ConfCommand::version:
+            io.out << "sxconf (SXSetup) " SX_VERSION "\nsettings block version date "
+                   << utilityVersionDate << '\n';
+            return codes::done;
+        case ConfCommand::show:
+            return show(request, io);
+        case ConfCommand::check:
+            return check(request, io);
+        case ConfCommand::set:
+            return set(request, io);
+        case ConfCommand::create:
+            return create(request, io);
+    }
+    return codes::unusable;
+}
+
+}  // namespace
+
+int runConf(const std::vector<std::string>& args, ConfIo io) {
+    try {
+        return dispatch(parseConfCommandLine(args), io);
+    } catch (const UsageError& error) {
+        usageFailure(io.err, error.what());
+    } catch (const FileError& error) {
+        io.err << "sxconf: " << error.what() << '\n';
+    }
+    return codes::unusable;
+}
+
+}  // namespace sx

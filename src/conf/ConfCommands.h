@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "conf/ScriptedAnswers.h"
+
+namespace sx {
+
+namespace confExitCodes {
+inline constexpr int done = 0;      // shown, sound, written
+inline constexpr int found = 1;     // check found something; set refused a value
+inline constexpr int unusable = 2;  // usage error; a file that cannot be read or used
+inline constexpr int writeFailed = 255;
+}  // namespace confExitCodes
+
+// Where a command's text goes and where `set` takes the password from.
+struct ConfIo {
+    std::ostream& out;
+    std::ostream& err;
+    PasswordLines& passwords;
+};
+
+// Runs `sxconf` with the arguments after the program's name; returns the exit code.
+int runConf(const std::vector<std::string>& args, ConfIo io);
+
+}  // namespace sx

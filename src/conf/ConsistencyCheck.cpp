@@ -1,0 +1,195 @@
+#include "conf/ConsistencyCheck.h"
+
+#include <algorithm>
+
+#include "conf/StoredSettings.h"
+#include "questions/AnswerChecks.h"
+#include "questions/DefaultTexts.h"
+#include "target/SettingsWriter.h"
+#include "target/StagedBytes.h"
+#include "target/Ticks.h"
+
+namespace sx {
+namespace {
+
+constexpr int lowestLockTimeout = 6;
+constexpr int highestTime = 3599;
+
+// A time kept both as ASCII digits and as a word of ticks.
+struct TimeField {
+    const char* name;
+    unsigned digits;
+    unsigned digitCount;
+    unsigned ticks;
+    int SettingsBlock::*seconds;
+};
+
+constexpr TimeField timeFields[] = {
+    {"lock", offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks,
+     &SettingsBlock::lockTimeoutSecs},
+    {"warn", offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTimeSecs},
+    {"blank", offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTimeSecs},
+    {"idle", offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleSecs},
+};
+
+std::string range(unsigned first, unsigned count) {
+    return count == 1
+               ? "offset " + std::to_string(first)
+               : "offsets " + std::to_string(first) + "-" + std::to_string(first + count - 1);
+}
+
+class Findings {
+public:
+    explicit Findings(const StoredSettings& stored) : stored_(stored) {}
+
+    void add(std::string setting, std::string message) {
+        list_.push_back({std::move(setting), std::move(message)});
+    }
+    bool badDigits(const std::string& setting) const {
+        return std::find(badDigits_.begin(), badDigits_.end(), setting) != badDigits_.end();
+    }
+    void checkTime(const TimeField& field);
+    void checkCorner();
+    void checkValue(const std::string& setting, const std::string& shown, const Verdict& verdict);
+    void checkWarning();
+    void checkByte(const std::string& setting, int value, int first, int second,
+                   const std::string& meaning);
+    void checkPasswordLength(const std::string& setting, unsigned offset);
+    std::vector<Finding> list() && { return std::move(list_); }
+
+private:
+    const StoredSettings& stored_;
+    std::vector<Finding> list_;
+    std::vector<std::string> badDigits_;
+};
+
+void Findings::checkTime(const TimeField& field) {
+    const auto& block = stored_.block;
+    bool digits =
+        std::all_of(block.begin() + field.digits, block.begin() + field.digits + field.digitCount,
+                    [](std::uint8_t b) { return b >= '0' && b <= '9'; });
+    if (!digits) {
+        badDigits_.push_back(field.name);
+        add(field.name, "the bytes at " + range(field.digits, field.digitCount) +
+                            " are not all decimal digits");
+        return;
+    }
+    int seconds = stored_.settings.*field.seconds;
+    std::uint16_t stored = stored_.word(field.ticks);
+    if (stored != secondsToTicks(seconds)) {
+        add(field.name, "tick word " + std::to_string(stored) + " at " + range(field.ticks, 2) +
+                            " disagrees with " + std::to_string(seconds) + " seconds, which are " +
+                            std::to_string(secondsToTicks(seconds)) + " ticks");
+    }
+}
+
+// The row offsets are compared with what the writer would put there for the stored corner.
+void Findings::checkCorner() {
+    SettingsBlock corner;
+    corner.popupRow = stored_.settings.popupRow;
+    corner.popupCol = stored_.settings.popupCol;
+    corner.popupPosChanged = true;
+    StoredSettings expected = stored_;
+    for (const StagedByte& byte : stageChangedSettings(corner)) {
+        expected.block[byte.offset] = byte.value;
+    }
+    auto words = stored_.popupRowOffsets();
+    auto wanted = expected.popupRowOffsets();
+    if (words == wanted) {
+        return;
+    }
+    auto list = [](const std::array<std::uint16_t, 5>& values) {
+        std::string text;
+        for (std::uint16_t value : values) {
+            text += (text.empty() ? "" : " ") + std::to_string(value);
+        }
+        return text;
+    };
+    add("popup-pos", "row offsets " + list(words) + " at " + range(offsets::popupRowOffsets, 10) +
+                         " disagree with row " + std::to_string(corner.popupRow) + ", column " +
+                         std::to_string(corner.popupCol) + ", which give " + list(wanted));
+}
+
+void Findings::checkValue(const std::string& setting, const std::string& shown,
+                          const Verdict& verdict) {
+    if (!verdict.accepted() && !badDigits(setting)) {
+        add(setting, "stored value \"" + shown + "\": " + verdict.message);
+    }
+}
+
+// Sound when the question would take it, or when it is what a new lock time-out brings along.
+void Findings::checkWarning() {
+    const SettingsBlock& s = stored_.settings;
+    bool lockAccepted = s.lockTimeoutSecs >= lowestLockTimeout && s.lockTimeoutSecs <= highestTime;
+    if (lockAccepted && s.warnTimeSecs == derivedWarnTime(s.lockTimeoutSecs)) {
+        return;
+    }
+    std::string shown = timeText(s.warnTimeSecs);
+    checkValue("warn", shown, checkWarnTime(shown, s.lockTimeoutSecs));
+}
+
+void Findings::checkByte(const std::string& setting, int value, int first, int second,
+                         const std::string& meaning) {
+    if (value != first && value != second) {
+        add(setting, "byte " + std::to_string(value) + " is neither " + std::to_string(first) +
+                         " nor " + std::to_string(second) + " " + meaning);
+    }
+}
+
+void Findings::checkPasswordLength(const std::string& setting, unsigned offset) {
+    int length = stored_.block[offset];
+    if (length > static_cast<int>(offsets::passwordCapacity)) {
+        add(setting,
+            "length byte " + std::to_string(length) + " at " + range(offset, 1) + " is above 15");
+    }
+}
+
+void checkStoredValues(Findings& f, const SettingsBlock& s) {
+    std::string lock = timeText(s.lockTimeoutSecs);
+    f.checkValue("lock", lock, checkLockTimeout(lock));
+    f.checkWarning();
+    if (s.warnTimeSecs != 0) {
+        std::string beep = twoDigitText(s.warnBeepTicks);
+        f.checkValue("warn-beep", beep, checkWarnBeep(beep));
+    }
+    f.checkByte("popup", s.popupEnabled, 1, 0, "(yes, no)");
+    std::string corner = cornerText(s.popupRow, s.popupCol);
+    f.checkValue("popup-pos", corner, checkPopupPos(corner));
+    std::string blank = timeText(s.blankTimeSecs);
+    f.checkValue("blank", blank, checkBlankTime(blank));
+    std::string alert = twoDigitText(s.alertBeepTicks);
+    f.checkValue("alert-beep", alert, checkAlertBeep(alert));
+    f.checkValue("hotkey", s.hotkeyText, checkHotkey(s.hotkeyText));
+    std::string idle = std::to_string(s.idleSecs);
+    f.checkValue("idle", idle, checkIdleTime(idle));
+    std::string multiplex = hexText(s.multiplexId);
+    f.checkValue("multiplex", multiplex, checkMultiplex(multiplex));
+    f.checkByte("clock", s.clockVector, 28, 8, "(soft, hard)");
+}
+
+}  // namespace
+
+std::vector<Finding> findInconsistencies(TargetFile& file) {
+    std::uint64_t size = file.size();
+    if (size < offsets::blockEnd) {
+        return {{"file", "holds " + std::to_string(size) +
+                             " bytes; a settings block needs at least " +
+                             std::to_string(offsets::blockEnd)}};
+    }
+    StoredSettings stored;
+    if (readStoredSettings(file, stored) == ReadResult::versionMismatch) {
+        return {{"version", "version date <" + stored.settings.versionDate + "> is not <" +
+                                std::string(utilityVersionDate) + ">; nothing else is checked"}};
+    }
+    Findings findings(stored);
+    for (const TimeField& field : timeFields) {
+        findings.checkTime(field);
+    }
+    findings.checkCorner();
+    checkStoredValues(findings, stored.settings);
+    findings.checkPasswordLength("password", offsets::unlockPasswordLength);
+    findings.checkPasswordLength("master-password", offsets::masterPasswordLength);
+    return std::move(findings).list();
+}
+
+}  // namespace sx

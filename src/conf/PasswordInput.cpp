@@ -1,0 +1,101 @@
+#include "conf/PasswordInput.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace sx {
+namespace {
+
+// A line without its line end (also a DOS one).
+std::optional<std::string> readLine(std::istream& in) {
+    std::string line;
+    if (!std::getline(in, line)) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+const char* promptFor(PasswordStep step) {
+    switch (step) {
+        case PasswordStep::oldPassword:
+            return "Old password (Enter keeps it): ";
+        case PasswordStep::newPassword:
+            return "New password: ";
+        default:
+            return "Re-type new password: ";
+    }
+}
+
+// Switches the terminal's echo off for one scope. Signal keys are off too, so that no
+// interrupt can leave the terminal silent; the interrupt key ends the line instead.
+class EchoOff {
+public:
+    EchoOff() : active_(::tcgetattr(STDIN_FILENO, &saved_) == 0) {
+        if (active_) {
+            termios quiet = saved_;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ISIG);
+            quiet.c_cc[VEOL] = saved_.c_cc[VINTR];
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        }
+    }
+    char interruptKey() const { return static_cast<char>(saved_.c_cc[VINTR]); }
+    ~EchoOff() {
+        if (active_) {
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+        }
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+private:
+    termios saved_{};
+    bool active_;
+};
+
+// One line typed at the terminal; the interrupt key gives "!", which abandons.
+std::optional<std::string> readTerminalLine(char interruptKey) {
+    std::string line;
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) == 1) {
+        if (c == '\n') {
+            return line;
+        }
+        if (c == interruptKey) {
+            return "!";
+        }
+        line += c;
+    }
+    return line.empty() ? std::nullopt : std::optional<std::string>(line);
+}
+
+}  // namespace
+
+std::optional<std::string> StreamPasswordLines::next(PasswordStep step) {
+    if (step == PasswordStep::retype) {
+        return newLine_;
+    }
+    std::optional<std::string> line = readLine(in_);
+    if (line && step == PasswordStep::newPassword) {
+        newLine_ = *line;
+    }
+    return line;
+}
+
+std::optional<std::string> TerminalPasswordLines::next(PasswordStep step) {
+    std::fputs(promptFor(step), stderr);
+    std::fflush(stderr);
+    std::optional<std::string> line;
+    {
+        EchoOff quiet;
+        line = readTerminalLine(quiet.interruptKey());
+    }
+    std::fputs("\n", stderr);
+    return line;
+}
+
+}  // namespace sx

@@ -1,0 +1,16 @@
+// sxconf: shows, checks and changes a Sentinex program file's settings from the command line.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "conf/ConfCommands.h"
+#include "conf/PasswordInput.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    sx::StreamPasswordLines piped(std::cin);
+    sx::TerminalPasswordLines typed;
+    sx::PasswordLines& passwords =
+        ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
+    return sx::runConf(args, {std::cout, std::cerr, passwords});
+}
