@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "conf/ConfRun.h"
+
+namespace sx {
+namespace {
+
+using test::Bytes;
+using test::runConfWith;
+using test::storePassword;
+using test::TestRun;
+
+// The same answers given to the dialogue (as keys) and to `set` (as arguments and input).
+struct SameAnswers {
+    const char* what;
+    std::function<void(Bytes&)> patch;
+    const char* tail;
+    std::string keys;
+    std::vector<std::string> args;
+    std::string input;
+    bool changes = true;  // whether the file's bytes change at all
+};
+
+void noPatch(Bytes&) {}
+void storedPassword(Bytes& b) {
+    storePassword(b, 10, "xyzw\r");
+}
+// A password whose unused positions hold other bytes than blanks, which a rewrite replaces.
+void oddlyPaddedPassword(Bytes& b) {
+    storePassword(b, 10, "pass\r");
+    b[20] = 0;
+}
+
+TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
+    const SameAnswers cases[] = {
+        {"Enter everywhere", noPatch, "-all", "\r\r$\r\r\r\r\r\r\r\r\r\r\r", {"clock="}, "", false},
+        {"new lock time-out, warning checked against it",
+         noPatch,
+         "-all",
+         "\r10:00\r$\r\r\r\r\r\r\r\r\r\r\r",
+         {"lock=10:00"},
+         ""},
+        {"every setting",
+         noPatch,
+         "-all",
+         "\r10:00\rabcd\rabcd\r09:30\r6\ry\r07:20\r02:00\r0\rrc\r3\rd0\rh\r",
+         {"lock=10:00", "warn=09:30", "warn-beep=6", "popup=y", "popup-pos=07:20", "blank=02:00",
+          "alert-beep=0", "hotkey=rc", "idle=3", "multiplex=d0", "clock=h", "password"},
+         "abcd\n"},
+        {"answers in other forms",
+         noPatch,
+         "-all",
+         "\r00:30\r@Secret99\r@Secret99\r00x20\r4\rNah\r02:00\r18\rLRCA\r9\rCc\rSoft\r",
+         {"password", "clock=Soft", "multiplex=Cc", "hotkey=LRCA", "alert-beep=18", "blank=02:00",
+          "popup=Nah", "warn-beep=4", "warn=00x20", "lock=00:30", "idle=9"},
+         "@Secret99\n"},
+        {"warning off skips its beep",
+         noPatch,
+         "-all",
+         "\r\r$\r00:00\r\r\r\r\r\r\r\r\r",
+         {"warn=00:00"},
+         ""},
+        {"stored password kept by Enter",
+         oddlyPaddedPassword,
+         "-all",
+         "\r\r\r\r\r\r\r\r\r\r7\r\r\r",
+         {"idle=7"},
+         ""},
+        {"stored password kept, named with an empty line",
+         oddlyPaddedPassword,
+         "-all",
+         "\r\r\r\r\r\r\r\r\r\r\r\r\r",
+         {"password"},
+         "\n"},
+        {"no password, bypassed with $",
+         noPatch,
+         "-all",
+         "\r\r$\r\r\r\r\r\r\r\r\r\r\r",
+         {"password"},
+         "$\n",
+         false},
+        {"normal run: derived warning",
+         storedPassword,
+         "",
+         "\r00:30\r\r",
+         {"--normal", "lock=00:30"},
+         ""},
+        {"normal run: new password",
+         storedPassword,
+         "",
+         "\r\rXYZW\rnewpass\rnewpass\r",
+         {"--normal", "password"},
+         "XYZW\nnewpass\n"},
+        {"normal run: both, no password stored",
+         noPatch,
+         "",
+         "\r00:06\r@abcdefghijklmn\r@abcdefghijklmn\r",
+         {"--normal", "lock=00:06", "password"},
+         "@abcdefghijklmn\r\n"},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        t.writeSample(c.patch);
+        Bytes before = t.writeSample(c.patch, "Set.com");
+        t.keys.type(c.keys);
+        ASSERT_EQ(t.run(c.tail), 2) << c.what;
+        std::vector<std::string> args = {"set", (t.dir / "Set.com").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto set = runConfWith(args, c.input);
+        EXPECT_EQ(set.code, 0) << c.what << ": " << set.err;
+        EXPECT_EQ(set.err, "") << c.what;
+        EXPECT_EQ(t.fileBytes("Set.com"), t.fileBytes()) << c.what;
+        EXPECT_EQ(t.fileBytes("Set.com") != before, c.changes) << c.what;
+    }
+}
+
+TEST(ConfSet, ARefusedValueShowsItsQuestionsMessageAndWritesNothing) {
+    struct Case {
+        std::function<void(Bytes&)> patch;
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    };
+    const Case cases[] = {
+        {noPatch, {"lock=00:03"}, "", "lock=00:03: Error:  Time must be between 00:06 and 59:59."},
+        {noPatch,
+         {"lock=9:05"},
+         "",
+         "lock=9:05: Error: a. Illegal characters specified for time.  Format (nn:nn)."},
+        {noPatch,
+         {"lock=00:30", "hotkey=lr"},
+         "",
+         "warn (Enter, not named): Error:  Time must be 00:00 (to disable) or between 00:05 and "
+         "00:29."},
+        {noPatch,
+         {"warn-beep=17"},
+         "",
+         "warn-beep=17: Error:  Time must be between 1 and 16 ticks."},
+        {noPatch, {"popup=x"}, "", "popup=x: Error:  Illegal response.  Must be Y)es or N)o."},
+        {noPatch,
+         {"popup-pos=22:01"},
+         "",
+         "popup-pos=22:01: Error:  Row must be 01-21, Col must be 01-57."},
+        {noPatch,
+         {"blank=00:03"},
+         "",
+         "blank=00:03: Error:  Time must be 00:00 (to disable) or between 00:06 and 59:59"},
+        {noPatch,
+         {"alert-beep=19"},
+         "",
+         "alert-beep=19: Error:  Time must be 0 (to disable) or between 1 and 18 ticks."},
+        {noPatch,
+         {"hotkey=L"},
+         "",
+         "hotkey=L: Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys."},
+        {noPatch,
+         {"hotkey=ala"},
+         "",
+         "hotkey=ala: Error:  Each 'LRshift/ctrl/alt' key may be specified only once."},
+        {noPatch, {"idle=0"}, "", "idle=0: Error:  Time must be between 1 and 9 seconds."},
+        {noPatch,
+         {"multiplex=bf"},
+         "",
+         "multiplex=bf: Error:  Illegal characters specified for interrupt.  Data must be "
+         "hexadecmal."},
+        {noPatch, {"clock=x"}, "", "clock=x: Error:  Illegal response.  Must be S)oft or H)ard."},
+        {[](Bytes& b) { b[46] = 0; },
+         {"clock=h"},
+         "",
+         "multiplex (Enter, not named): Error:  Illegal characters specified for interrupt.  Data "
+         "must be hexadecmal."},
+        {noPatch, {"lock=10:000"}, "", "lock=10:000: longer than the 5 characters its field takes"},
+        {noPatch, {"idle=!"}, "", "idle=!: \"!\" would abandon the run"},
+        {noPatch,
+         {"warn=00:00", "warn-beep=4"},
+         "",
+         "warn-beep=4: not asked while the timeout warning is off (warn 00:00)"},
+        {noPatch,
+         {"popup=n", "popup-pos=05:05"},
+         "",
+         "popup-pos=05:05: not asked when the pop-up window is switched off (popup=no)"},
+        {storedPassword,
+         {"password"},
+         "abcd\nnewpass\n",
+         "password: Error:  Old password incorrect.  Must know OLD password to change."},
+        {noPatch,
+         {"password"},
+         "abc\n",
+         "password: Error:  Password length bad.  Must be between 4 and 14 characters."},
+        {noPatch, {"password"}, "a.cd\n", "password: Error:  Illegal characters in password."},
+        {storedPassword,
+         {"password"},
+         "xyzw\nxyzw\n",
+         "password: Error:  New password must be different from old."},
+        {noPatch,
+         {"--normal", "password"},
+         "$\n",
+         "password: Error:  Password length bad.  Must be between 4 and 14 characters."},
+        {noPatch, {"password"}, "", "password: no answer on standard input"},
+        {noPatch, {"password"}, "!\n", "password: abandoned with \"!\"; nothing is written"},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        Bytes before = t.writeSample(c.patch);
+        std::vector<std::string> args = {"set", (t.dir / "Sentinex.com").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto set = runConfWith(args, c.input);
+        EXPECT_EQ(set.code, 1) << c.message;
+        EXPECT_EQ(set.err, "sxconf: " + c.message + "\n");
+        EXPECT_EQ(t.fileBytes(), before) << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace sx

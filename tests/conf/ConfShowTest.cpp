@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "conf/ConfRun.h"
+
+namespace sx {
+namespace {
+
+using test::runConfWith;
+using test::TestRun;
+
+TEST(ConfShow, SampleShowsEverySettingInTheFormSetTakes) {
+    TestRun t;
+    t.writeSample();
+    std::string file = (t.dir / "Sentinex.com").string();
+    auto shown = runConfWith({"show", file});
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(shown.out,
+              "file             " + file +
+                  "\n"
+                  "version          11apr91\n"
+                  "lock             05:00    300 seconds, tick word 5460\n"
+                  "password         none\n"
+                  "warn             04:45    285 seconds, tick word 5187\n"
+                  "warn-beep        04       4 ticks\n"
+                  "popup            yes      byte 1\n"
+                  "popup-pos        05:11    row 5, column 11, row offsets 660 820 980 1140 1304\n"
+                  "blank            00:00    off, tick word 0\n"
+                  "alert-beep       04       4 ticks\n"
+                  "hotkey           AL       mask 10\n"
+                  "idle             5        5 seconds, tick word 91\n"
+                  "multiplex        CC       204\n"
+                  "clock            soft     interrupt 1Ch\n"
+                  "master-password  none\n");
+}
+
+TEST(ConfShow, FilesWrittenByTheDialogueShowWhatWasAnswered) {
+    struct Case {
+        const char* tail;
+        std::string keys;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"-all",
+         "\r10:00\rabcd\rabcd\r09:30\r6\ry\r07:20\r02:00\r0\rrc\r3\rd0\rh\r",
+         {"lock             10:00    600 seconds, tick word 10920",
+          "password         set, 4 characters, ends with a carriage return",
+          "warn             09:30    570 seconds, tick word 10374",
+          "warn-beep        06       6 ticks", "popup            yes      byte 1",
+          "popup-pos        07:20    row 7, column 20, row offsets 998 1158 1318 1478 1642",
+          "blank            02:00    120 seconds, tick word 2184", "alert-beep       00       off",
+          "hotkey           CR       mask 5", "idle             3        3 seconds, tick word 55",
+          "multiplex        D0       208", "clock            hard     interrupt 8h",
+          "master-password  none"}},
+        {"",
+         "\r00:30\r@abcdefgh\r@abcdefgh\r",
+         {"lock             00:30    30 seconds, tick word 546",
+          "password         set, 8 characters, no carriage return",
+          "warn             00:20    20 seconds, tick word 364"}},
+        {"-masterkey",
+         "\rboss1\rboss1\r",
+         {"password         none",
+          "master-password  set, 5 characters, ends with a carriage return",
+          "lock             05:00    300 seconds, tick word 5460"}},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        t.writeSample();
+        t.keys.type(c.keys);
+        ASSERT_EQ(t.run(c.tail), 2) << c.tail;
+        auto shown = runConfWith({"show", (t.dir / "Sentinex.com").string()});
+        EXPECT_EQ(shown.code, 0) << shown.err;
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(shown.out.find("\n" + line + "\n"), std::string::npos)
+                << c.tail << ": " << line << "\n"
+                << shown.out;
+        }
+    }
+}
+
+TEST(ConfShow, APasswordIsDescribedButNeverShown) {
+    TestRun t;
+    t.writeSample([](test::Bytes& b) { test::storePassword(b, 10, "zq;x\r"); });
+    std::string file = (t.dir / "Sentinex.com").string();
+    for (const auto& args : {std::vector<std::string>{"show", file}, {"show", "--json", file}}) {
+        auto shown = runConfWith(args);
+        for (const char* secret : {"zq;x", "\x85\x8e\xc4\x87"}) {
+            EXPECT_EQ(shown.out.find(secret), std::string::npos) << args[1] << ": " << secret;
+        }
+    }
+    EXPECT_NE(runConfWith({"show", file})
+                  .out.find("\npassword         set, 4 characters, ends with a carriage return\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace sx
