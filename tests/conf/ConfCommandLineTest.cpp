@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "conf/ConfRun.h"
+#include "conf/JsonText.h"
+#include "target/SampleFile.h"
+
+namespace sx {
+namespace {
+
+using test::Bytes;
+using test::runConfWith;
+using test::TestRun;
+
+// A sample beside one file of each kind that sxconf must refuse to use.
+class UnusableFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.writeSample();
+        t.writeSample([](Bytes& b) { b[81] = '1', b[82] = '2'; }, "Other.com");
+        t.writeSample([](Bytes& b) { b.resize(89); }, "Short.com");
+        ASSERT_EQ(::mkfifo(path("Fifo.com").c_str(), 0600), 0);
+    }
+    std::string path(const char* name) const { return (t.dir / name).string(); }
+
+    TestRun t;
+};
+
+TEST_F(UnusableFiles, UsageErrorsAndUnusableFilesEndWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;  // how standard error begins
+    };
+    const std::string sample = path("Sentinex.com");
+    const Case cases[] = {
+        {{}, "sxconf: no command given\nTry 'sxconf --help'"},
+        {{"frob", sample}, "sxconf: unknown command 'frob'"},
+        {{"show"}, "sxconf: show needs exactly one file"},
+        {{"show", sample, sample}, "sxconf: show needs exactly one file"},
+        {{"show", "--normal", sample}, "sxconf: option '--normal' is not one of this command's"},
+        {{"set", "--json", sample, "lock=10:00"}, "sxconf: option '--json' is not one of"},
+        {{"set", sample}, "sxconf: set needs a file and at least one NAME=VALUE"},
+        {{"set", sample, "speed=1"}, "sxconf: no setting is named 'speed'"},
+        {{"set", sample, "lock"}, "sxconf: 'lock' needs a value: lock=VALUE"},
+        {{"set", sample, "password=abcd"}, "sxconf: the password is read from standard input"},
+        {{"set", sample, "lock=10:00", "lock=11:00"}, "sxconf: lock is named twice"},
+        {{"set", "--normal", sample, "hotkey=AL"}, "sxconf: with --normal only lock and password"},
+        {{"show", path("Missing.com")}, "sxconf: File not found while opening"},
+        {{"set", path("Missing.com"), "lock=10:00"}, "sxconf: File not found while opening"},
+        {{"show", path("Fifo.com")}, "sxconf: Path/File access error (not a plain file)"},
+        {{"set", path("Fifo.com"), "lock=10:00"}, "sxconf: Path/File access error"},
+        {{"check", t.dir.string()}, "sxconf: Path/File access error (a directory)"},
+        {{"show", path("Other.com")}, "sxconf: " + path("Other.com") + ": version date <12apr91>"},
+        {{"set", path("Other.com"), "lock=10:00"}, "sxconf: " + path("Other.com") + ": version"},
+        {{"show", path("Short.com")}, "sxconf: " + path("Short.com") + ": too short"},
+        {{"new", sample}, "sxconf: " + sample + ": File exists"},
+    };
+    Bytes before = t.fileBytes();
+    for (const auto& c : cases) {
+        auto result = runConfWith(c.args);
+        EXPECT_EQ(result.code, 2) << c.err;
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(result.out, "") << c.err;
+    }
+    EXPECT_EQ(t.fileBytes(), before);
+    EXPECT_EQ(t.fileBytes("Other.com")[68], '0');
+}
+
+TEST_F(UnusableFiles, CheckCountsAForeignFileAsAFindingAndOptionsMayStandAnywhere) {
+    EXPECT_EQ(runConfWith({"check", path("Other.com")}).code, 1);
+    EXPECT_EQ(runConfWith({"check", path("Short.com"), "--json"}).code, 1);
+    auto sound = runConfWith({"check", "--json", "--", path("Sentinex.com")});
+    EXPECT_EQ(sound.code, 0);
+    EXPECT_NE(sound.out.find("\"sound\": true"), std::string::npos) << sound.out;
+}
+
+TEST(ConfCommandLine, HelpAndVersionWinAndGoToStandardOutput) {
+    for (const auto& args : {std::vector<std::string>{"--help"},
+                             {"-h"},
+                             {"set", "--help"},
+                             {"show", "x", "--help", "--version"}}) {
+        auto result = runConfWith(args);
+        EXPECT_EQ(result.code, 0);
+        EXPECT_EQ(result.out.rfind("Usage: sxconf show [--json] FILE\n", 0), 0U) << args[0];
+        EXPECT_EQ(result.err, "");
+    }
+    auto version = runConfWith({"check", "--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("sxconf (SXSetup) ", 0), 0U);
+}
+
+TEST(ConfNew, WritesTheSampleAndNeverOverwrites) {
+    TestRun t;
+    std::string file = (t.dir / "Fresh.com").string();
+    EXPECT_EQ(runConfWith({"new", file}).code, 0);
+    EXPECT_EQ(t.fileBytes("Fresh.com"), sampleFileBytes());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "mine";
+    EXPECT_EQ(runConfWith({"new", file}).code, 2);
+    EXPECT_EQ(t.fileBytes("Fresh.com"), Bytes({'m', 'i', 'n', 'e'}));
+}
+
+TEST(JsonText, EscapesWhatJsonCannotHoldAndKeepsUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"tab\there\n", "\"tab\\u0009here\\u000a\""},
+        {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+        {"stray \xe9 byte", "\"stray \\u00e9 byte\""},
+        {"cut \xc3", "\"cut \\u00c3\""},
+        {"del\x7f", "\"del\\u007f\""},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(jsonString(text), json);
+    }
+}
+
+}  // namespace
+}  // namespace sx
