@@ -5,11 +5,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 cmake --preset default -S "$top" >/dev/null
-cmake --build "$top/build/default" --target sxsetup sxsample >/dev/null
+cmake --build "$top/build/default" --target sxsetup sxconf >/dev/null
 
 scratch="$top/scratch/$(date +%Y%m%d-%H%M%S)-$$"
 mkdir -p "$scratch"
-"$top/build/default/src/run/sxsample" "$scratch/Sentinex.com"
+"$top/build/default/src/conf/sxconf" new "$scratch/Sentinex.com"
 echo "Sample file: $scratch/Sentinex.com"
 cd "$scratch"
 status=0
