@@ -1,0 +1,34 @@
+#include "platform/TerminalPlatform.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <string_view>
+
+namespace sx {
+namespace {
+
+bool utf8Locale() {
+    return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform()
+    : caps_(TerminalCapabilities::load(nullptr, STDOUT_FILENO)),
+      session_(STDIN_FILENO, STDOUT_FILENO, caps_, signals_),
+      renderer_(caps_, utf8Locale() ? GlyphSet::unicode : GlyphSet::lineDrawing),
+      bell_(renderer_),
+      keyboard_(
+          console_, renderer_, session_, signals_, bell_,
+          KeyDecoder(utf8Locale() ? InputEncoding::utf8 : InputEncoding::singleByte, caps_.keys)) {
+    TerminalSize size = session_.measure();
+    renderer_.resize(size.rows, size.columns);
+}
+
+TerminalPlatform::~TerminalPlatform() {
+    session_.write(renderer_.finalFrame(console_));
+    session_.restore();
+}
+
+}  // namespace sx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Console.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/TerminalBell.h"
+#include "platform/TerminalCapabilities.h"
+#include "platform/TerminalKeyboard.h"
+#include "platform/TerminalRenderer.h"
+#include "platform/TerminalSession.h"
+#include "platform/TerminalSignals.h"
+#include "run/RunContext.h"
+
+namespace sx {
+
+// The run's platform on the terminal of standard input and output, as $TERM describes it and
+// the locale's character set allows. While it lives the terminal is in the run's modes; when
+// it ends the last screen stays visible with the cursor below it and the modes are restored.
+// Throws TerminalError when the terminal cannot be used.
+class TerminalPlatform {
+public:
+    TerminalPlatform();
+    ~TerminalPlatform();
+    TerminalPlatform(const TerminalPlatform&) = delete;
+    TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+    Platform platform() { return {console_, keyboard_, bell_, files_}; }
+
+private:
+    TerminalCapabilities caps_;
+    TerminalSignals signals_;
+    TerminalSession session_;
+    Console console_;
+    TerminalRenderer renderer_;
+    TerminalBell bell_;
+    TerminalKeyboard keyboard_;
+    PosixFileSystem files_;
+};
+
+}  // namespace sx

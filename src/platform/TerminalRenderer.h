@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/ColourMap.h"
+#include "platform/Console.h"
+#include "platform/GlyphTable.h"
+#include "platform/TerminalCapabilities.h"
+
+namespace sx {
+
+// Brings a terminal up to date with the console's cell grid, drawn at the top-left: it keeps
+// the cells it sent last and writes only the cells that changed, with the cheapest cursor
+// moves it knows and colour changes only where the colours differ. It produces bytes; writing
+// them is the caller's business.
+class TerminalRenderer {
+public:
+    static constexpr int minimumRows = 24;  // row 25 is blank on every screen
+
+    // Colours as many as the terminal has; glyphs as the locale allows (the line-drawing set
+    // falls back to ASCII on a terminal without one).
+    TerminalRenderer(TerminalCapabilities caps, GlyphSet glyphs);
+
+    // The terminal's size; the next frame repaints everything.
+    void resize(int rows, int columns);
+    bool fits() const { return rows_ >= minimumRows && columns_ >= Console::columns; }
+    // Rings the terminal bell with the next frame.
+    void ringBell() { pending_ += caps_.audibleBell; }
+
+    // The bytes that show the console as it is now. On a terminal smaller than 80 x 24 they
+    // show one line that asks for a larger one instead.
+    std::string frame(const Console& console);
+    // The last frame of a run: the grid as far as the terminal shows it, attributes off, and
+    // the cursor at the start of the row below the last row that holds anything.
+    std::string finalFrame(const Console& console);
+
+private:
+    struct CursorState {
+        bool known = false;
+        int row = 1;
+        int column = 1;
+    };
+
+    void drawGrid(const Console& console);
+    void drawTooSmall();
+    void startRepaint();
+    void drawCell(const Console& console, int row, int column);
+    int eraseRun(const Console& console, int row, int column);
+    void readyPenForTyping(const Console& console);
+    void placeCursor(Position position);
+    void moveTo(int row, int column);
+    std::optional<std::string> horizontalMove(int row, int from, int to) const;
+    std::optional<std::string> rewrite(int row, int from, int to) const;
+    void usePen(const Cell& cell);
+    void useLineDrawing(bool on);
+    void attributesOff();
+    void afterWrite(int row, int column);
+
+    TerminalPen penOf(const Cell& cell) const { return penFor(cell.fg, cell.bg, depth_); }
+    bool isBlank(const Cell& cell) const;
+    bool penFits(const TerminalPen& pen, bool blank) const;
+    bool isShownAs(int row, int column, const Cell& cell) const;
+    int shownRows() const;
+    int shownColumns() const;
+    static std::size_t indexOf(int row, int column);
+
+    TerminalCapabilities caps_;
+    GlyphTable glyphs_;
+    ColourDepth depth_;
+    int rows_ = Console::rows;
+    int columns_ = Console::columns;
+    std::array<Cell, Console::rows * Console::columns> shown_{};
+    std::array<bool, Console::rows * Console::columns> known_{};
+    CursorState cursor_;
+    std::optional<TerminalPen> pen_;  // empty: not known
+    bool lineDrawing_ = false;
+    bool repaint_ = true;
+    bool showingTooSmall_ = false;
+    std::string pending_;
+    std::string out_;
+};
+
+}  // namespace sx

@@ -1,0 +1,103 @@
+#include "platform/TerminalSession.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/Console.h"
+
+namespace sx {
+namespace {
+
+// The run's modes derived from the terminal's own.
+termios rawModes(const termios& original) {
+    termios modes = original;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXANY | ICRNL | INLCR | IGNCR | ISTRIP);
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+    modes.c_lflag |= ISIG;
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    return modes;
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(int inputFd, int outputFd, const TerminalCapabilities& caps,
+                                 TerminalSignals& signals)
+    : input_(inputFd), output_(outputFd), caps_(caps), signals_(signals) {
+    if (tcgetattr(input_, &saved_) != 0) {
+        throw TerminalError("cannot read the terminal's modes");
+    }
+    enter();
+}
+
+void TerminalSession::write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(output_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+TerminalSize TerminalSession::measure() {
+    winsize size{};
+    TerminalSize measured;
+    if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        measured = {size.ws_row, size.ws_col};
+    }
+    rows_ = measured.rows;
+    if (active_) {
+        signals_.armCrashRestore(input_, saved_, crashBytes(rows_));
+    }
+    return measured;
+}
+
+void TerminalSession::enter() {
+    termios modes = rawModes(saved_);
+    tcsetattr(input_, TCSADRAIN, &modes);
+    write(caps_.keypadOn + caps_.cursorNormal);
+    active_ = true;
+    signals_.armCrashRestore(input_, saved_, crashBytes(rows_));
+}
+
+void TerminalSession::restore() {
+    if (!active_) {
+        return;
+    }
+    signals_.disarmCrashRestore();
+    write(caps_.keypadOff + caps_.cursorNormal);
+    tcsetattr(input_, TCSADRAIN, &saved_);
+    active_ = false;
+}
+
+void TerminalSession::suspend() {
+    restore();
+    struct sigaction stop {};
+    struct sigaction ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    enter();
+}
+
+// Attributes and modes off, and the cursor on the row below the grid, scrolling the screen
+// only when the grid reaches the bottom.
+std::string TerminalSession::crashBytes(int rows) const {
+    int lastGridRow = std::min(rows, Console::rows);
+    std::string scroll = caps_.scrollForward.empty() ? std::string("\n") : caps_.scrollForward;
+    return caps_.lineDrawingOff + caps_.attributesOff + caps_.keypadOff + caps_.cursorNormal +
+           expand(caps_.cursorAddress, lastGridRow - 1, 0) + scroll;
+}
+
+}  // namespace sx

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VirtualTerminal.h"
+
+namespace sx::test {
+
+using namespace std::chrono_literals;
+
+struct RunOptions {
+    std::filesystem::path dir;  // the program's current directory
+    std::vector<std::string> args;
+    std::string term = "xterm-256color";
+    std::string lang = "C.UTF-8";
+    int rows = 25;
+    int columns = 80;
+};
+
+// How the program ended, and the terminal modes before it started and after it ended.
+struct RunEnding {
+    int status = 0;  // as waitpid reports it
+    termios before{};
+    termios after{};
+    std::optional<int> exitCode() const;
+    std::optional<int> signal() const;
+};
+
+bool sameModes(const termios& a, const termios& b);
+
+// The built program in a pseudo-terminal, started as a shell with job control starts it: in
+// its own process group, which is the terminal's foreground group. Its output goes to a
+// terminal emulator screen; every wait has a time limit.
+class PtyRun {
+public:
+    static constexpr std::chrono::milliseconds limit = 10s;
+
+    explicit PtyRun(const RunOptions& options);
+    ~PtyRun();
+    PtyRun(const PtyRun&) = delete;
+    PtyRun& operator=(const PtyRun&) = delete;
+
+    VirtualTerminal& screen() { return screen_; }
+    void type(std::string_view bytes);
+    // Reads the program's output until `condition` holds; false when the time ran out.
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds wait = limit);
+    // Until the program has ended and all its output is read.
+    std::optional<RunEnding> waitForEnd(std::chrono::milliseconds wait = limit);
+    // Until the program has stopped (Ctrl-Z); the modes it left then.
+    std::optional<termios> waitForStop(std::chrono::milliseconds wait = limit);
+    // Continues a stopped program in the foreground, as the shell's "fg" does.
+    void resume();
+    void resize(int rows, int columns);
+    void signal(int number);
+    // Every byte the program has written so far.
+    std::size_t bytesSeen() const { return bytesSeen_; }
+
+private:
+    void pump(std::chrono::milliseconds wait);
+    void readReports();
+
+    VirtualTerminal screen_;
+    int master_ = -1;
+    int reports_ = -1;
+    int commands_ = -1;
+    pid_t shell_ = -1;
+    pid_t program_ = -1;
+    std::size_t bytesSeen_ = 0;
+    bool outputEnded_ = false;
+    std::optional<termios> stopped_;
+    std::optional<RunEnding> ending_;
+};
+
+}  // namespace sx::test

@@ -1,0 +1,280 @@
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "PtyRun.h"
+#include "target/SampleFile.h"
+
+namespace sx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Palette numbers of the terminal colours the PC colours become.
+namespace ansi {
+constexpr int black = 0;
+constexpr int red = 1;
+constexpr int lightRed = 9;
+constexpr int lightGreen = 10;
+constexpr int yellow = 11;
+constexpr int lightBlue = 12;
+constexpr int lightMagenta = 13;
+constexpr int lightCyan = 14;
+constexpr int brightWhite = 15;
+}  // namespace ansi
+
+std::string repeat(std::string_view s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += s;
+    }
+    return out;
+}
+
+const std::string titleRow = "◄" + repeat("─", 4) + "SXSetup <11apr91>" + repeat("─", 19) +
+                             "Configuration Utility for Sentinex" + repeat("─", 4) + "►";
+
+class PtyTest : public ::testing::Test {
+protected:
+    PtyTest() {
+        std::string pattern = (fs::temp_directory_path() / "sx-pty-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+    }
+    ~PtyTest() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<PtyRun> start(RunOptions options = {}) {
+        options.dir = dir_;
+        return std::make_unique<PtyRun>(options);
+    }
+    void writeSample() { writeSampleFile((dir_ / "Sentinex.com").string()); }
+    std::vector<char> fileBytes(const std::string& name = "Sentinex.com") const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
+    // terminal's cursor right behind it.
+    static bool fieldWaits(PtyRun& run, int glyphColumn) {
+        VirtualTerminal& s = run.screen();
+        return s.text(13, glyphColumn, glyphColumn) == "▒" && s.cursorRow() == 13 &&
+               s.cursorColumn() == glyphColumn + 1;
+    }
+    static bool waitForField(PtyRun& run, int glyphColumn) {
+        return run.waitUntil([&run, glyphColumn] { return fieldWaits(run, glyphColumn); });
+    }
+    static bool rowStartsWith(PtyRun& run, int row, std::string_view text) {
+        return run.screen().text(row).starts_with(text);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
+    VirtualTerminal& s = run->screen();
+
+    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_EQ(s.fg(1, 1), ansi::lightBlue);
+    EXPECT_EQ(s.bg(1, 1), ansi::black);
+    EXPECT_EQ(s.fg(1, 6), ansi::lightGreen);
+    EXPECT_EQ(s.fg(1, 42), ansi::lightGreen);
+    EXPECT_EQ(s.fg(1, 80), ansi::lightBlue);
+    int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
+    EXPECT_EQ(s.bg(2, bannerStart), ansi::red);
+    EXPECT_EQ(s.fg(2, bannerStart), ansi::yellow);
+    EXPECT_EQ(s.bg(2, 1), ansi::black);
+    EXPECT_EQ(s.bg(3, 40), ansi::black) << "blank cells are black, not the default background";
+    EXPECT_EQ(s.bg(25, 80), ansi::black);
+
+    EXPECT_EQ(s.text(12, 1, 45), "  Copy of Sentinex to patch?  (Sentinex.com) ");
+    EXPECT_EQ(s.fg(12, 3), ansi::yellow);
+    EXPECT_EQ(s.fg(12, 32), ansi::lightMagenta);
+    EXPECT_EQ(s.fg(12, 44), ansi::yellow);
+    EXPECT_EQ(s.text(13, 1, 12), "         ►▒ ");
+    EXPECT_EQ(s.fg(13, 10), ansi::yellow);
+    EXPECT_EQ(s.fg(13, 11), ansi::brightWhite);
+    EXPECT_TRUE(rowStartsWith(*run, 14, repeat("─", 80)));
+    EXPECT_EQ(s.text(15, 6, 38), "│     Specify the filename of the");
+    EXPECT_EQ(s.fg(15, 12), ansi::lightCyan);
+    EXPECT_TRUE(s.cursorVisible());
+    EXPECT_FALSE(s.alternateScreen());
+    EXPECT_EQ(s.scrolledLines(), 0);
+}
+
+class OutputBudget : public PtyTest, public ::testing::WithParamInterface<const char*> {};
+
+// Over a slow line every byte counts: the first screen and each typed character.
+TEST_P(OutputBudget, FirstScreenAndTypedCharactersStayWithinIt) {
+    writeSample();
+    RunOptions options;
+    options.term = GetParam();
+    auto run = start(options);
+    ASSERT_TRUE(waitForField(*run, 11));
+    std::size_t firstScreen = run->bytesSeen();
+    EXPECT_LE(firstScreen, 3072u);
+    std::cout << GetParam() << ": first full screen " << firstScreen << " bytes\n";
+    int column = 11;
+    for (char c : std::string("name.c")) {
+        std::size_t before = run->bytesSeen();
+        run->type(std::string(1, c));
+        ASSERT_TRUE(waitForField(*run, ++column)) << run->screen().dump();
+        std::size_t cost = run->bytesSeen() - before;
+        EXPECT_LE(cost, 8u) << "typing '" << c << "'";
+        std::cout << GetParam() << ": typing '" << c << "' " << cost << " bytes\n";
+    }
+    EXPECT_EQ(run->screen().text(13, 11, 17), "name.c▒");
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalTypes, OutputBudget,
+                         ::testing::Values("xterm-256color", "tmux-256color", "linux"),
+                         [](const auto& instance) {
+                             std::string name = instance.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST_F(PtyTest, ArrowKeysScrollTheHelpPaneInBothCursorForms) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    struct Step {
+        const char* keys;
+        const char* row15;
+    };
+    const Step steps[] = {
+        {"\x1bOB", "update.  Include the drive"},
+        {"\x1b[B", "the current directory."},
+        {"\x1b[A", "update.  Include the drive"},
+        {"\x1bOA", "     Specify the filename"},
+    };
+    for (const Step& step : steps) {
+        run->type(step.keys);
+        ASSERT_TRUE(run->waitUntil([&] {
+            return run->screen().text(15, 7).starts_with(step.row15) && fieldWaits(*run, 11);
+        })) << run->screen().dump();
+    }
+    EXPECT_EQ(run->screen().bells(), 0);
+    EXPECT_EQ(run->screen().text(13, 11, 12), "▒ ") << "no key reached the field";
+}
+
+// An error beep is two tones, a limit beep one; on a terminal each rings the bell once.
+TEST_F(PtyTest, EachRefusedKeyRingsTheBellOnce) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\x1b[A");  // already at the first line of the page
+    ASSERT_TRUE(run->waitUntil([&] { return run->screen().bells() >= 1; }));
+    run->type("\x7f");  // Backspace on an empty field
+    ASSERT_TRUE(run->waitUntil([&] { return run->screen().bells() >= 2; }));
+    run->type("x");
+    ASSERT_TRUE(waitForField(*run, 12));
+    EXPECT_EQ(run->screen().bells(), 2);
+}
+
+TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    ASSERT_TRUE(waitForField(*run, 65)) << run->screen().dump();
+    run->type("!\r");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 1);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    EXPECT_EQ(fileBytes(), before);
+
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(1), titleRow) << s.dump();
+    EXPECT_TRUE(s.text(4).starts_with("  Patching")) << s.dump();
+    EXPECT_TRUE(s.text(23).starts_with("SXSetup aborted!  Sentinex program file unchanged."));
+    EXPECT_EQ(s.fg(23, 1), ansi::lightRed);
+    EXPECT_EQ(s.cursorRow(), 24);
+    EXPECT_EQ(s.cursorColumn(), 1);
+    EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_FALSE(s.alternateScreen());
+}
+
+TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("nofile\r");
+    ASSERT_TRUE(run->waitUntil([&] {
+        return rowStartsWith(*run, 24, "Hit any key to return to system");
+    })) << run->screen().dump();
+    EXPECT_TRUE(run->screen().text(22).starts_with("File not found"));
+    run->type("x");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 255);
+    EXPECT_FALSE(fs::exists(dir_ / "nofile"));
+    EXPECT_EQ(run->screen().text(13, 10, 17), "►nofile ");
+    EXPECT_EQ(run->screen().cursorRow(), 25);
+    EXPECT_EQ(run->screen().cursorColumn(), 1);
+}
+
+struct NotATerminalCase {
+    const char* name;
+    bool inputIsTerminal;
+};
+
+class NotATerminal : public PtyTest, public ::testing::WithParamInterface<NotATerminalCase> {};
+
+TEST_P(NotATerminal, RefusesOnStandardErrorBeforeTouchingAnyFile) {
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    int errors[2];
+    int output[2];
+    ASSERT_EQ(pipe(errors), 0);
+    ASSERT_EQ(pipe(output), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        int input = GetParam().inputIsTerminal ? slave : open("/dev/null", O_RDONLY);
+        dup2(input, STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        if (chdir(dir_.c_str()) == 0) {
+            char* argv[] = {const_cast<char*>(SXSETUP_PATH), nullptr};
+            char term[] = "TERM=xterm-256color";
+            char* env[] = {term, nullptr};
+            execve(argv[0], argv, env);
+        }
+        _exit(127);
+    }
+    close(errors[1]);
+    close(output[1]);
+    close(slave);
+    std::string message(256, '\0');
+    ssize_t length = read(errors[0], message.data(), message.size());
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(errors[0]);
+    close(output[0]);
+    close(master);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    EXPECT_GT(length, 0);
+    EXPECT_NE(message.find("terminal"), std::string::npos) << message;
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, NotATerminal,
+                         ::testing::Values(NotATerminalCase{"InputFromAFile", false},
+                                           NotATerminalCase{"OutputToAPipe", true}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+}  // namespace
+}  // namespace sx::test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace sx::test {
+
+// A terminal emulator's screen, fed with the bytes a program writes. Rows and columns are
+// 1-based; colours are the terminal's palette numbers, -1 for the default colour.
+class VirtualTerminal {
+public:
+    VirtualTerminal(int rows, int columns);
+    ~VirtualTerminal();
+    VirtualTerminal(const VirtualTerminal&) = delete;
+    VirtualTerminal& operator=(const VirtualTerminal&) = delete;
+
+    void feed(std::string_view bytes);
+    void resize(int rows, int columns);
+
+    // The characters of a row from `from` to `to` (inclusive) as UTF-8, blanks included.
+    std::string text(int row, int from = 1, int to = 0) const;
+    int fg(int row, int column) const;
+    int bg(int row, int column) const;
+    bool bold(int row, int column) const;
+    bool reverse(int row, int column) const;
+    int cursorRow() const;
+    int cursorColumn() const;
+    bool cursorVisible() const { return cursorVisible_; }
+    // Lines that scrolled off the top since the start.
+    int scrolledLines() const { return scrolled_; }
+    int bells() const { return bells_; }
+    bool alternateScreen() const { return alternateScreen_; }
+    // The whole screen, one row per line between '|' marks, for failure messages.
+    std::string dump() const;
+
+private:
+    static int onBell(void* self);
+    static int onPushLine(int columns, const void* cells, void* self);
+    static int onProperty(int property, const void* value, void* self);
+
+    VTerm* vt_;
+    VTermScreen* screen_;
+    int rows_;
+    int columns_;
+    int scrolled_ = 0;
+    int bells_ = 0;
+    bool alternateScreen_ = false;
+    bool cursorVisible_ = true;
+};
+
+}  // namespace sx::test
