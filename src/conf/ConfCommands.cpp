@@ -3,7 +3,6 @@
 #include "conf/CheckReport.h"
 #include "conf/ConfCommandLine.h"
 #include "conf/ConsistencyCheck.h"
-#include "conf/HeldSignals.h"
 #include "conf/SettingNames.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
@@ -126,7 +125,6 @@ int commit(TargetFile& file, SettingsBlock& settings, bool detailed, std::ostrea
     deriveWarnTime(settings, detailed, false);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     try {
-        HeldSignals held;
         commitInPlace(file, staged);
         file.close();
     } catch (const FileError& error) {

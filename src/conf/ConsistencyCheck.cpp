@@ -70,8 +70,10 @@ void Findings::checkTime(const TimeField& field) {
                     [](std::uint8_t b) { return b >= '0' && b <= '9'; });
     if (!digits) {
         badDigits_.push_back(field.name);
-        add(field.name, "the bytes at " + range(field.digits, field.digitCount) +
-                            " are not all decimal digits");
+        add(field.name, field.digitCount == 1
+                            ? "the byte at " + range(field.digits, 1) + " is not a decimal digit"
+                            : "the bytes at " + range(field.digits, field.digitCount) +
+                                  " are not all decimal digits");
         return;
     }
     int seconds = stored_.settings.*field.seconds;
@@ -118,8 +120,12 @@ void Findings::checkValue(const std::string& setting, const std::string& shown,
 }
 
 // Sound when the question would take it, or when it is what a new lock time-out brings along.
+// Not judged against a lock time-out whose digits are unreadable.
 void Findings::checkWarning() {
     const SettingsBlock& s = stored_.settings;
+    if (badDigits("lock")) {
+        return;
+    }
     bool lockAccepted = s.lockTimeoutSecs >= lowestLockTimeout && s.lockTimeoutSecs <= highestTime;
     if (lockAccepted && s.warnTimeSecs == derivedWarnTime(s.lockTimeoutSecs)) {
         return;
