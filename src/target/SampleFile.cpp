@@ -14,6 +14,8 @@
 namespace sx {
 namespace {
 
+using namespace std::string_view_literals;
+
 void putDigits(std::vector<std::uint8_t>& bytes, unsigned offset, std::string_view digits) {
     for (char c : digits) {
         bytes[offset++] = static_cast<std::uint8_t>(c);
@@ -32,7 +34,7 @@ constexpr std::string_view programTail =
     "\xCD\x21"      // int 21h
     "\xB8\x00\x4C"  // mov ax, 4C00h
     "\xCD\x21"      // int 21h
-    "Stand-in program file: settings block only.\r\n$";
+    "Stand-in program file: settings block only.\r\n$"sv;
 
 }  // namespace
 

@@ -25,7 +25,11 @@ TEST(SampleFile, TickWordsAndRowOffsetsAgreeWithTheSettings) {
         EXPECT_EQ(word(b, 36 + 2 * i), rows[i]) << i;
     }
     EXPECT_EQ(std::string(b.begin() + 81, b.begin() + 88), "11apr91");
-    EXPECT_GT(b.size(), 90U);
+    // The program behind the block, up to its "$"-terminated note, is all there.
+    ASSERT_GT(b.size(), 102U);
+    EXPECT_EQ(b[90], 0xB4);
+    EXPECT_EQ(b.back(), '$');
+    EXPECT_EQ(std::string(b.begin() + 102, b.begin() + 112), "Stand-in p");
 }
 
 TEST(SampleFile, NeverOverwrites) {
