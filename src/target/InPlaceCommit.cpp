@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/SignalHold.h"
+
 namespace sx {
 namespace {
 
@@ -40,6 +42,8 @@ void commitInPlace(TargetFile& file, std::span<const StagedByte> staged) {
         staged.begin(), staged.end(),
         [](const StagedByte& a, const StagedByte& b) { return a.offset < b.offset; });
     std::uint32_t first = lowest->offset;
+    // A signal that comes from here on arrives once the range is written or restored.
+    SignalHold hold;
     Bytes original = readRange(file, first, highest->offset);
     Bytes updated = original;
     for (const StagedByte& byte : staged) {

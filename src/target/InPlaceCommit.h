@@ -16,7 +16,8 @@ inline constexpr std::string_view notRestoredNote = ", file may be partly change
 // before and written back as they are, so no other byte changes; the file keeps its size.
 // When the write or the flush fails, the range's original bytes are written back and flushed
 // as far as the file allows, and the FileError is thrown again with restoredNote or
-// notRestoredNote behind its place. Nothing is written when nothing is staged.
+// notRestoredNote behind its place. Signals that would end the run are held off meanwhile.
+// Nothing is written when nothing is staged.
 void commitInPlace(TargetFile& file, std::span<const StagedByte> staged);
 
 }  // namespace sx

@@ -35,7 +35,6 @@ void writeChangedSettings(RunContext& run) {
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
     std::vector<StagedByte> staged = stageChangedSettings(run.settings);
-    // Signals are to be held off from here to the end of the commit (SignalHold).
     commitInPlace(*run.target, staged);
 }
 

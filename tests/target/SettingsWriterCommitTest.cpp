@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <numeric>
 
@@ -37,6 +38,38 @@ TEST(CommitInPlace, OneWriteOverTheChangedRangeThenOneFlush) {
     EXPECT_EQ(file.bytes, expected);
     EXPECT_EQ(file.writes, 1);
     EXPECT_EQ(file.syncs, 1);
+}
+
+bool signalsHeld() {
+    sigset_t current;
+    sigemptyset(&current);
+    pthread_sigmask(SIG_BLOCK, nullptr, &current);
+    return sigismember(&current, SIGINT) == 1 && sigismember(&current, SIGTERM) == 1 &&
+           sigismember(&current, SIGHUP) == 1;
+}
+
+// Notes whether the signals that end a run were held off at each write and flush.
+class SignalWatch : public MemoryTargetFile {
+public:
+    using MemoryTargetFile::MemoryTargetFile;
+    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> data) override {
+        heldAtEveryStep = heldAtEveryStep && signalsHeld();
+        MemoryTargetFile::writeAt(offset, data);
+    }
+    void sync() override {
+        heldAtEveryStep = heldAtEveryStep && signalsHeld();
+        MemoryTargetFile::sync();
+    }
+    bool heldAtEveryStep = true;
+};
+
+TEST(CommitInPlace, HoldsSignalsOffWhileWritingAndReleasesThemAfter) {
+    ASSERT_FALSE(signalsHeld());
+    SignalWatch file(countingBytes(120));
+    commitInPlace(file, staged);
+    EXPECT_EQ(file.syncs, 1);
+    EXPECT_TRUE(file.heldAtEveryStep);
+    EXPECT_FALSE(signalsHeld());
 }
 
 TEST(CommitInPlace, NothingStagedTouchesNothing) {
