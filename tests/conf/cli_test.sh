@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the built sxconf as a user would: JSON that parses (read back with jq), a password
+# from a pipe, exit codes, and a FIFO that must not make it wait. Argument: the program.
+set -euo pipefail
+sxconf=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
+fail() { echo "$*"; exit 1; }
+
+"$sxconf" new Sentinex.com
+"$sxconf" show --json Sentinex.com >show.json
+jq -e '.format == 1 and .versionDate == "11apr91"
+       and .lock == {"seconds": 300, "text": "05:00", "ticks": 5460}
+       and .warn.seconds == 285 and .blank.ticks == 0 and .warnBeep.ticks == 4
+       and .popup == {"byte": 1, "enabled": true}
+       and .popupPos.rowOffsets == [660, 820, 980, 1140, 1304]
+       and .hotkey == {"mask": 10, "letters": "AL"} and .idle == {"seconds": 5, "ticks": 91}
+       and .multiplex == {"value": 204, "hex": "CC"} and .clock == {"vector": 28, "name": "soft"}
+       and .password.set == false and .masterPassword.lengthByte == 0' show.json >/dev/null ||
+  fail "show --json: $(cat show.json)"
+[[ $(jq -c 'keys_unsorted' show.json) == '["format","file","versionDate","lock","password","warn","warnBeep","popup","popupPos","blank","alertBeep","hotkey","idle","multiplex","clock","masterPassword"]' ]] ||
+  fail "show --json members: $(jq -c 'keys_unsorted' show.json)"
+
+printf '@Secret1\n' | "$sxconf" set Sentinex.com lock=10:00 clock=h password
+"$sxconf" show --json Sentinex.com | jq -e '.password == {"set": true, "length": 7,
+  "carriageReturn": false, "lengthByte": 7} and .lock.ticks == 10920 and .clock.name == "hard"
+  and .warn.seconds == 285' >/dev/null || fail "set did not take"
+status=0
+printf 'wrong\nabcdef\n' | "$sxconf" set Sentinex.com password 2>err.txt || status=$?
+[[ $status -eq 1 ]] || fail "a wrong old password: exit code $status"
+grep -qx 'sxconf: password: Error:  Old password incorrect.  Must know OLD password to change.' err.txt
+
+# A name that needs escaping, and a file whose corner disagrees with its row offsets.
+odd=$'odd "name"\t.com'
+"$sxconf" new "$odd"
+printf '\x07' | dd of="$odd" bs=1 seek=88 conv=notrunc status=none
+status=0
+"$sxconf" check --json "$odd" >check.json || status=$?
+[[ $status -eq 1 ]] || fail "check of an inconsistent file: exit code $status"
+jq -e --arg odd "$odd" '.file == $odd and .sound == false
+  and ([.findings[].setting] == ["popup-pos"])' check.json >/dev/null ||
+  fail "check --json: $(cat check.json)"
+
+mkfifo fifo
+status=0
+timeout 10 "$sxconf" show fifo 2>/dev/null || status=$?
+[[ $status -eq 2 ]] || fail "show on a FIFO: exit code $status (124 means it waited)"
+
+"$sxconf" --help | grep -q '^Usage: sxconf show'
+status=0
+"$sxconf" >/dev/null 2>&1 || status=$?
+[[ $status -eq 2 ]] || fail "no arguments: exit code $status"
+echo "sxconf behaves as its manual says"
