@@ -37,7 +37,7 @@ public:
         if (partial > 0) {
             inner_->writeAt(offset, bytes.first(partial));
         }
-        throw FileError("Disk full", "in writing " + name_);
+        throw FileError("Disk full", "while writing " + name_);
     }
     void sync() override {
         if (faults_.failingSyncs == 0) {
@@ -45,7 +45,7 @@ public:
             return;
         }
         --faults_.failingSyncs;
-        throw FileError("Device I/O error", "in writing " + name_);
+        throw FileError("Device I/O error", "while writing " + name_);
     }
     void close() override { inner_->close(); }
 

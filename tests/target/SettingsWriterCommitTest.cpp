@@ -115,7 +115,7 @@ TEST(CommitInPlace, AFailedWriteOrFlushRestoresTheRangeAndSaysSo) {
             EXPECT_EQ(error.cause(), c.cause);
             EXPECT_TRUE(endsWith(error.place(), c.restored ? restoredNote : notRestoredNote))
                 << error.place();
-            EXPECT_EQ(error.place().rfind("in writing Sentinex.com", 0), 0U) << error.place();
+            EXPECT_EQ(error.place().rfind("while writing Sentinex.com", 0), 0U) << error.place();
         }
         EXPECT_EQ(content.bytes.size(), before.size());
         if (c.restored) {

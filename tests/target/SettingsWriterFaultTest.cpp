@@ -22,19 +22,19 @@ TEST(WriteFailure, EndsWithTheFatalReportAndSaysWhetherTheFileWasRestored) {
     const Case cases[] = {
         {"write fails, nothing written",
          {1, 0, 0},
-         "Disk full in writing Sentinex.com, file restored unchanged",
+         "Disk full while writing Sentinex.com, file restored unchanged",
          true},
         {"write fails, part written",
          {1, 3, 0},
-         "Disk full in writing Sentinex.com, file restored unchanged",
+         "Disk full while writing Sentinex.com, file restored unchanged",
          true},
         {"flush fails",
          {0, 0, 1},
-         "Device I/O error in writing Sentinex.com, file restored unchanged",
+         "Device I/O error while writing Sentinex.com, file restored unchanged",
          true},
         {"the restore fails too",
          {2, 3, 0},
-         "Disk full in writing Sentinex.com, file may be partly changed",
+         "Disk full while writing Sentinex.com, file may be partly changed",
          false},
     };
     for (const auto& c : cases) {
