@@ -94,9 +94,11 @@ void showClosingText(RunContext& run) {
 
 // The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
 int fatalReport(RunContext& run, const FileError& error) {
+    // A long place keeps its end, which says what became of the file.
     std::string message = error.cause() + " " + error.place();
     if (message.size() > Console::columns) {
-        message = message.substr(0, Console::columns - 3) + "...";
+        std::size_t kept = Console::columns - error.cause().size() - 4;
+        message = error.cause() + " ..." + error.place().substr(error.place().size() - kept);
     }
     Console& console = run.console;
     use(console, colours::error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run/RunDriver.h"
+#include "support/FaultyFiles.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
 
@@ -146,6 +147,20 @@ TEST(Reading, ShortFileIsRefusedBeforeAnyQuestion) {
     EXPECT_EQ(t.row(18).substr(0, 17), "     Sentinex.com");
     EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
     EXPECT_EQ(t.fileBytes(), before);
+}
+
+TEST(FatalReport, LongPlaceKeepsItsEnd) {
+    TestRun t;
+    std::string name(60, 'n');
+    t.writeSample({}, name);
+    test::FaultyFileSystem faulty(t.files);
+    faulty.faults.failingSyncs = 1;
+    t.fileSystem = &faulty;
+    t.keys.type(name + "\r10:00\rabcd\rabcd\rx");
+    EXPECT_EQ(t.run(), 255);
+    std::string row = t.row(22);
+    EXPECT_EQ(row.substr(0, 20), "Device I/O error ...");
+    EXPECT_EQ(row.substr(80 - 25), ", file restored unchanged");
 }
 
 }  // namespace
