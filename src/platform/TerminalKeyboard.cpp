@@ -16,6 +16,7 @@ Key TerminalKeyboard::waitKey() {
         if (handleSignals() || inputGone_) {
             return Key::interrupt();
         }
+        session_.setCrashCursor(renderer_.moveBelowContent(console_));
         session_.write(renderer_.frame(console_));
         if (std::optional<Key> key = takeKey(idle_)) {
             return *key;
@@ -80,6 +81,9 @@ void TerminalKeyboard::waitForInput() {
     ssize_t count = read(session_.inputFd(), buffer.data(), buffer.size());
     if (count > 0) {
         input_.append(buffer.data(), static_cast<std::size_t>(count));
+        if (!renderer_.fits()) {
+            takeKey(false);  // typed while the grid cannot be seen: dropped at once
+        }
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         inputGone_ = true;
     }

@@ -78,6 +78,12 @@ std::string TerminalRenderer::finalFrame(const Console& console) {
     out_ = std::exchange(pending_, {});
     drawGrid(console);
     attributesOff();
+    out_ += moveBelowContent(console);
+    cursor_.known = false;
+    return std::exchange(out_, {});
+}
+
+std::string TerminalRenderer::moveBelowContent(const Console& console) const {
     int lastRow = 0;
     for (int row = 1; row <= shownRows(); ++row) {
         for (int column = 1; column <= shownColumns(); ++column) {
@@ -88,12 +94,10 @@ std::string TerminalRenderer::finalFrame(const Console& console) {
         }
     }
     if (lastRow < rows_) {
-        moveTo(lastRow + 1, 1);
-    } else {
-        moveTo(rows_, 1);
-        out_ += caps_.scrollForward.empty() ? std::string("\n") : caps_.scrollForward;
+        return expand(caps_.cursorAddress, lastRow, 0);
     }
-    return std::exchange(out_, {});
+    std::string scroll = caps_.scrollForward.empty() ? std::string("\n") : caps_.scrollForward;
+    return expand(caps_.cursorAddress, rows_ - 1, 0) + scroll;
 }
 
 void TerminalRenderer::drawGrid(const Console& console) {

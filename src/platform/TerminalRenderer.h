@@ -35,6 +35,9 @@ public:
     // The last frame of a run: the grid as far as the terminal shows it, attributes off, and
     // the cursor at the start of the row below the last row that holds anything.
     std::string finalFrame(const Console& console);
+    // Moves the cursor, from wherever it is, to the start of the row below the last row that
+    // holds anything, scrolling only when that row is the terminal's last.
+    std::string moveBelowContent(const Console& console) const;
 
 private:
     struct CursorState {

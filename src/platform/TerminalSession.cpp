@@ -3,11 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
-
-#include "platform/Console.h"
 
 namespace sx {
 namespace {
@@ -54,10 +51,6 @@ TerminalSize TerminalSession::measure() {
     if (ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         measured = {size.ws_row, size.ws_col};
     }
-    rows_ = measured.rows;
-    if (active_) {
-        signals_.armCrashRestore(input_, saved_, crashBytes(rows_));
-    }
     return measured;
 }
 
@@ -66,7 +59,7 @@ void TerminalSession::enter() {
     tcsetattr(input_, TCSADRAIN, &modes);
     write(caps_.keypadOn + caps_.cursorNormal);
     active_ = true;
-    signals_.armCrashRestore(input_, saved_, crashBytes(rows_));
+    armCrashRestore();
 }
 
 void TerminalSession::restore() {
@@ -91,13 +84,18 @@ void TerminalSession::suspend() {
     enter();
 }
 
-// Attributes and modes off, and the cursor on the row below the grid, scrolling the screen
-// only when the grid reaches the bottom.
-std::string TerminalSession::crashBytes(int rows) const {
-    int lastGridRow = std::min(rows, Console::rows);
-    std::string scroll = caps_.scrollForward.empty() ? std::string("\n") : caps_.scrollForward;
-    return caps_.lineDrawingOff + caps_.attributesOff + caps_.keypadOff + caps_.cursorNormal +
-           expand(caps_.cursorAddress, lastGridRow - 1, 0) + scroll;
+void TerminalSession::setCrashCursor(std::string_view cursorMove) {
+    crashCursor_ = cursorMove;
+    if (active_) {
+        armCrashRestore();
+    }
+}
+
+// A crash leaves attributes and modes off and the cursor where the run's end would put it.
+void TerminalSession::armCrashRestore() {
+    signals_.armCrashRestore(input_, saved_,
+                             caps_.lineDrawingOff + caps_.attributesOff + caps_.keypadOff +
+                                 caps_.cursorNormal + crashCursor_);
 }
 
 }  // namespace sx

@@ -31,8 +31,9 @@ public:
     int inputFd() const { return input_; }
     // Writes all bytes; output to a terminal that is gone is dropped.
     void write(std::string_view bytes) const;
-    // The terminal's size; what a crash leaves behind follows it (the cursor below the grid).
     TerminalSize measure();
+    // Where a crash leaves the cursor, kept in step with the screen.
+    void setCrashCursor(std::string_view cursorMove);
     // Sets the run's modes (again: after a resume they may have been changed).
     void enter();
     // Gives the terminal back as it was found.
@@ -42,7 +43,7 @@ public:
     void suspend();
 
 private:
-    std::string crashBytes(int rows) const;
+    void armCrashRestore();
 
     int input_;
     int output_;
@@ -50,7 +51,7 @@ private:
     TerminalSignals& signals_;
     termios saved_{};
     bool active_ = false;
-    int rows_ = 24;
+    std::string crashCursor_;
 };
 
 }  // namespace sx

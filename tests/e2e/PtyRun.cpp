@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -15,6 +16,8 @@
 
 namespace sx::test {
 namespace {
+
+constexpr std::chrono::milliseconds pollStep = 20ms;
 
 // What the shell in the pseudo-terminal tells the test, one record per event.
 struct Report {
@@ -121,9 +124,11 @@ PtyRun::PtyRun(const RunOptions& options) : screen_(options.rows, options.column
     winsize size{static_cast<unsigned short>(options.rows),
                  static_cast<unsigned short>(options.columns), 0, 0};
     int slave = -1;
-    if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
+    std::array<char, 128> slaveName{};
+    if (openpty(&master_, &slave, slaveName.data(), nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
+    slaveName_ = slaveName.data();
     shell_ = fork();
     if (shell_ == 0) {
         close(master_);
@@ -154,6 +159,18 @@ void PtyRun::type(std::string_view bytes) {
     [[maybe_unused]] ssize_t written = write(master_, bytes.data(), bytes.size());
 }
 
+bool PtyRun::waitUntilTypedIsRead(std::chrono::milliseconds wait) {
+    return waitUntil(
+        [this] {
+            int unread = -1;
+            int slave = open(slaveName_.c_str(), O_RDWR | O_NOCTTY);
+            ioctl(slave, FIONREAD, &unread);
+            close(slave);
+            return unread == 0;
+        },
+        wait);
+}
+
 bool PtyRun::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds wait) {
     auto deadline = std::chrono::steady_clock::now() + wait;
     while (!condition()) {
@@ -162,7 +179,7 @@ bool PtyRun::waitUntil(const std::function<bool()>& condition, std::chrono::mill
         if (left <= 0ms || (outputEnded_ && ending_)) {
             return condition();
         }
-        pump(left);
+        pump(std::min(left, pollStep));  // some conditions show in no output: look again soon
     }
     return true;
 }
@@ -172,7 +189,7 @@ std::optional<RunEnding> PtyRun::waitForEnd(std::chrono::milliseconds wait) {
     return outputEnded_ ? ending_ : std::nullopt;
 }
 
-std::optional<termios> PtyRun::waitForStop(std::chrono::milliseconds wait) {
+std::optional<RunEnding> PtyRun::waitForStop(std::chrono::milliseconds wait) {
     stopped_.reset();
     waitUntil([this] { return stopped_.has_value(); }, wait);
     return stopped_;
@@ -201,7 +218,7 @@ void PtyRun::pump(std::chrono::milliseconds wait) {
     std::array<char, 4096> buffer{};
     ssize_t count = 0;
     while ((count = read(master_, buffer.data(), buffer.size())) > 0) {
-        bytesSeen_ += static_cast<std::size_t>(count);
+        output_.append(buffer.data(), static_cast<std::size_t>(count));
         screen_.feed({buffer.data(), static_cast<std::size_t>(count)});
     }
     if (count < 0 && errno == EIO) {
@@ -216,7 +233,7 @@ void PtyRun::readReports() {
         if (report.kind == 'p') {
             program_ = report.pid;
         } else if (report.kind == 's') {
-            stopped_ = report.after;
+            stopped_ = RunEnding{report.status, report.before, report.after};
         } else if (report.kind == 'x') {
             ending_ = RunEnding{report.status, report.before, report.after};
         }

@@ -50,18 +50,21 @@ public:
 
     VirtualTerminal& screen() { return screen_; }
     void type(std::string_view bytes);
+    // Until the program has read everything typed so far.
+    bool waitUntilTypedIsRead(std::chrono::milliseconds wait = limit);
     // Reads the program's output until `condition` holds; false when the time ran out.
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds wait = limit);
     // Until the program has ended and all its output is read.
     std::optional<RunEnding> waitForEnd(std::chrono::milliseconds wait = limit);
-    // Until the program has stopped (Ctrl-Z); the modes it left then.
-    std::optional<termios> waitForStop(std::chrono::milliseconds wait = limit);
+    // Until the program has stopped (Ctrl-Z); the modes before it started and as it left them.
+    std::optional<RunEnding> waitForStop(std::chrono::milliseconds wait = limit);
     // Continues a stopped program in the foreground, as the shell's "fg" does.
     void resume();
     void resize(int rows, int columns);
     void signal(int number);
     // Every byte the program has written so far.
-    std::size_t bytesSeen() const { return bytesSeen_; }
+    std::size_t bytesSeen() const { return output_.size(); }
+    const std::string& output() const { return output_; }
 
 private:
     void pump(std::chrono::milliseconds wait);
@@ -69,13 +72,14 @@ private:
 
     VirtualTerminal screen_;
     int master_ = -1;
+    std::string slaveName_;
     int reports_ = -1;
     int commands_ = -1;
     pid_t shell_ = -1;
     pid_t program_ = -1;
-    std::size_t bytesSeen_ = 0;
+    std::string output_;
     bool outputEnded_ = false;
-    std::optional<termios> stopped_;
+    std::optional<RunEnding> stopped_;
     std::optional<RunEnding> ending_;
 };
 

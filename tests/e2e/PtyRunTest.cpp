@@ -11,72 +11,12 @@
 #include <iterator>
 #include <memory>
 
-#include "PtyRun.h"
-#include "target/SampleFile.h"
+#include "PtyTest.h"
 
 namespace sx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Palette numbers of the terminal colours the PC colours become.
-namespace ansi {
-constexpr int black = 0;
-constexpr int red = 1;
-constexpr int lightRed = 9;
-constexpr int lightGreen = 10;
-constexpr int yellow = 11;
-constexpr int lightBlue = 12;
-constexpr int lightMagenta = 13;
-constexpr int lightCyan = 14;
-constexpr int brightWhite = 15;
-}  // namespace ansi
-
-std::string repeat(std::string_view s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) {
-        out += s;
-    }
-    return out;
-}
-
-const std::string titleRow = "◄" + repeat("─", 4) + "SXSetup <11apr91>" + repeat("─", 19) +
-                             "Configuration Utility for Sentinex" + repeat("─", 4) + "►";
-
-class PtyTest : public ::testing::Test {
-protected:
-    PtyTest() {
-        std::string pattern = (fs::temp_directory_path() / "sx-pty-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    ~PtyTest() override { fs::remove_all(dir_); }
-
-    std::unique_ptr<PtyRun> start(RunOptions options = {}) {
-        options.dir = dir_;
-        return std::make_unique<PtyRun>(options);
-    }
-    void writeSample() { writeSampleFile((dir_ / "Sentinex.com").string()); }
-    std::vector<char> fileBytes(const std::string& name = "Sentinex.com") const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
-    // terminal's cursor right behind it.
-    static bool fieldWaits(PtyRun& run, int glyphColumn) {
-        VirtualTerminal& s = run.screen();
-        return s.text(13, glyphColumn, glyphColumn) == "▒" && s.cursorRow() == 13 &&
-               s.cursorColumn() == glyphColumn + 1;
-    }
-    static bool waitForField(PtyRun& run, int glyphColumn) {
-        return run.waitUntil([&run, glyphColumn] { return fieldWaits(run, glyphColumn); });
-    }
-    static bool rowStartsWith(PtyRun& run, int row, std::string_view text) {
-        return run.screen().text(row).starts_with(text);
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     writeSample();
@@ -92,17 +32,17 @@ TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     EXPECT_EQ(s.fg(1, 80), ansi::lightBlue);
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
     EXPECT_EQ(s.bg(2, bannerStart), ansi::red);
-    EXPECT_EQ(s.fg(2, bannerStart), ansi::yellow);
+    EXPECT_EQ(s.fg(2, bannerStart), ansi::lightYellow);
     EXPECT_EQ(s.bg(2, 1), ansi::black);
     EXPECT_EQ(s.bg(3, 40), ansi::black) << "blank cells are black, not the default background";
     EXPECT_EQ(s.bg(25, 80), ansi::black);
 
     EXPECT_EQ(s.text(12, 1, 45), "  Copy of Sentinex to patch?  (Sentinex.com) ");
-    EXPECT_EQ(s.fg(12, 3), ansi::yellow);
+    EXPECT_EQ(s.fg(12, 3), ansi::lightYellow);
     EXPECT_EQ(s.fg(12, 32), ansi::lightMagenta);
-    EXPECT_EQ(s.fg(12, 44), ansi::yellow);
+    EXPECT_EQ(s.fg(12, 44), ansi::lightYellow);
     EXPECT_EQ(s.text(13, 1, 12), "         ►▒ ");
-    EXPECT_EQ(s.fg(13, 10), ansi::yellow);
+    EXPECT_EQ(s.fg(13, 10), ansi::lightYellow);
     EXPECT_EQ(s.fg(13, 11), ansi::brightWhite);
     EXPECT_TRUE(rowStartsWith(*run, 14, repeat("─", 80)));
     EXPECT_EQ(s.text(15, 6, 38), "│     Specify the filename of the");

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "PtyTest.h"
+
+namespace sx::test {
+namespace {
+
+// The lowest row of the screen that shows anything.
+int lastContentRow(const VirtualTerminal& screen, int rows) {
+    int last = 0;
+    for (int row = 1; row <= rows; ++row) {
+        if (screen.text(row).find_first_not_of(' ') != std::string::npos) {
+            last = row;
+        }
+    }
+    return last;
+}
+
+struct AbandonCase {
+    const char* name;
+    const char* keys;  // typed, or
+    int signal;        // sent
+};
+
+class AbandonBySignal : public PtyTest, public ::testing::WithParamInterface<AbandonCase> {};
+
+TEST_P(AbandonBySignal, AtAQuestionAbandonsWithTheFileUnchangedAndTheModesRestored) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    ASSERT_TRUE(waitForField(*run, 65));
+    run->type("12");
+    ASSERT_TRUE(waitForField(*run, 67));
+    if (GetParam().keys != nullptr) {
+        run->type(GetParam().keys);
+    } else {
+        run->signal(GetParam().signal);
+    }
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 1);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    EXPECT_EQ(fileBytes(), before);
+    VirtualTerminal& s = run->screen();
+    EXPECT_TRUE(s.text(23).starts_with("SXSetup aborted!  Sentinex program file unchanged."))
+        << s.dump();
+    EXPECT_EQ(s.text(13, 65, 66), "12");
+    EXPECT_EQ(s.text(13, 68, 68), " ") << "no key of the signal reached the field";
+    EXPECT_EQ(s.cursorRow(), 24);
+    EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AbandonBySignal,
+                         ::testing::Values(AbandonCase{"CtrlC", "\x03", 0},
+                                           AbandonCase{"CtrlBackslash", "\x1c", 0},
+                                           AbandonCase{"Term", nullptr, SIGTERM},
+                                           AbandonCase{"Hangup", nullptr, SIGHUP}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST_F(PtyTest, CtrlCAtTheFatalReportIsTheAwaitedKey) {
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("nofile\r");
+    ASSERT_TRUE(
+        run->waitUntil([&] { return rowStartsWith(*run, 24, "Hit any key to return to system"); }));
+    run->type("\x03");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 255);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+}
+
+TEST_F(PtyTest, CtrlZSuspendsWithTheTerminalRestoredAndResumeRepaints) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("ab");
+    ASSERT_TRUE(waitForField(*run, 13));
+
+    run->type("\x1a");
+    std::optional<RunEnding> stop = run->waitForStop();
+    ASSERT_TRUE(stop) << run->screen().dump();
+    EXPECT_TRUE(sameModes(stop->before, stop->after));
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(1), titleRow) << "the screen stays while suspended";
+    EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1);
+    EXPECT_EQ(s.cursorColumn(), 1);
+
+    s.feed("[1]+  Stopped                 sxsetup\r\n$ fg\r\n");  // what the shell writes
+    run->resume();
+    ASSERT_TRUE(run->waitUntil([&] {
+        return fieldWaits(*run, 13) && s.text(22).find("Stopped") == std::string::npos &&
+               s.text(23).find("fg") == std::string::npos;
+    })) << s.dump();
+    EXPECT_EQ(s.text(1), titleRow);
+    run->type("c");
+    ASSERT_TRUE(waitForField(*run, 14));
+    EXPECT_EQ(s.text(13, 11, 14), "abc▒");
+
+    run->type("\x03");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 1);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+}
+
+class CrashSignal : public PtyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->signal(GetParam());
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->signal(), GetParam());
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1) << s.dump();
+    EXPECT_EQ(s.cursorColumn(), 1);
+    EXPECT_TRUE(s.cursorVisible());
+    EXPECT_EQ(s.scrolledLines(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::Values(SIGSEGV, SIGABRT),
+                         [](const auto& instance) {
+                             return std::string(instance.param == SIGSEGV ? "Segv" : "Abort");
+                         });
+
+}  // namespace
+}  // namespace sx::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PtyRun.h"
+
+namespace sx::test {
+
+// Palette numbers of the terminal colours the PC colours become.
+namespace ansi {
+inline constexpr int black = 0;
+inline constexpr int red = 1;
+inline constexpr int yellow = 3;
+inline constexpr int blue = 4;
+inline constexpr int lightRed = 9;
+inline constexpr int lightGreen = 10;
+inline constexpr int lightYellow = 11;
+inline constexpr int lightBlue = 12;
+inline constexpr int lightMagenta = 13;
+inline constexpr int lightCyan = 14;
+inline constexpr int brightWhite = 15;
+}  // namespace ansi
+
+std::string repeat(std::string_view s, int n);
+// Row 1 as a UTF-8 terminal shows it.
+extern const std::string titleRow;
+
+// A scratch folder for one run of the program in a pseudo-terminal.
+class PtyTest : public ::testing::Test {
+protected:
+    PtyTest();
+    ~PtyTest() override;
+
+    std::unique_ptr<PtyRun> start(RunOptions options = {});
+    void writeSample(const std::string& name = "Sentinex.com");
+    std::vector<char> fileBytes(const std::string& name = "Sentinex.com") const;
+
+    // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
+    // terminal's cursor right behind it.
+    static bool fieldWaits(PtyRun& run, int glyphColumn);
+    static bool waitForField(PtyRun& run, int glyphColumn);
+    static bool rowStartsWith(PtyRun& run, int row, std::string_view text);
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace sx::test
