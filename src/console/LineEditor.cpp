@@ -1,5 +1,7 @@
 #include "console/LineEditor.h"
 
+#include "platform/Wipe.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,15 +20,6 @@ constexpr int lastCursorColumn = Console::columns;
 // Room for the longest field (column 1 to 79) without reallocating, so that no copy of a
 // password is left behind in freed memory.
 constexpr std::size_t fieldCapacity = Console::columns;
-
-// Overwrites the characters with zeros in a way the compiler may not drop, then empties it.
-void wipe(std::string& text) {
-    volatile char* bytes = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes[i] = 0;
-    }
-    text.clear();
-}
 
 // The state of one readLine call and its handling of each key.
 class Field {

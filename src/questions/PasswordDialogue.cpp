@@ -1,5 +1,6 @@
 #include "questions/PasswordDialogue.h"
 
+#include "platform/Wipe.h"
 #include "questions/LetterCase.h"
 #include "target/SettingsBlock.h"
 
@@ -47,6 +48,13 @@ PasswordDialogue::PasswordDialogue(std::string currentPassword, bool bypassAllow
       oldText_(withoutTrailingEnter(currentPassword_)),
       bypassAllowed_(bypassAllowed),
       step_(currentPassword_.empty() ? PasswordStep::newPassword : PasswordStep::oldPassword) {}
+
+PasswordDialogue::~PasswordDialogue() {
+    wipe(currentPassword_);
+    wipe(oldText_);
+    wipe(firstEntry_);
+    wipe(newPassword_);
+}
 
 std::string_view PasswordDialogue::answer(std::string_view text) {
     return step_ == PasswordStep::oldPassword ? answerOld(text) : answerEntry(text);

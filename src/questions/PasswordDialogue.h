@@ -23,6 +23,9 @@ public:
     // currentPassword: the stored password, decoded (possibly ending with a carriage return);
     // bypassAllowed: "$" skips the password when none is stored.
     PasswordDialogue(std::string currentPassword, bool bypassAllowed);
+    ~PasswordDialogue();
+    PasswordDialogue(const PasswordDialogue&) = delete;
+    PasswordDialogue& operator=(const PasswordDialogue&) = delete;
 
     PasswordStep step() const { return step_; }
     bool finished() const {

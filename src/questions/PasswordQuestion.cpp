@@ -1,6 +1,7 @@
 #include "questions/PasswordQuestion.h"
 
 #include "platform/Cp437.h"
+#include "platform/Wipe.h"
 #include "questions/PasswordDialogue.h"
 #include "run/ColourScheme.h"
 #include "run/ErrorLine.h"
@@ -52,6 +53,7 @@ void askPassword(RunContext& run) {
         run.console.moveTo(layout::promptRow, layout::passwordInputColumn);
         use(run.console, colours::input);
         std::string answer = run.editor.readLine(longestAnswer, true);
+        WipeOnExit wipeAnswer(answer);
         clearError(run.console);
         if (!answer.empty() && answer[0] == '!') {
             abandonRun(run);

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
 #include "platform/ToneGenerator.h"
+#include "platform/Wipe.h"
 #include "run/Names.h"
 #include "run/SummaryPanel.h"
 #include "target/SettingsBlock.h"
@@ -40,6 +41,11 @@ struct RunContext {
           pane(console, help),
           editor(console, keyboard, tones, pane),
           summary(console) {}
+    // The passwords of the run leave no copy behind, however the run ends.
+    ~RunContext() {
+        wipe(settings.currentPassword);
+        wipe(settings.newPassword);
+    }
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 

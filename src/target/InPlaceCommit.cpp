@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/SignalHold.h"
+#include "platform/Wipe.h"
 
 namespace sx {
 namespace {
@@ -46,6 +47,9 @@ void commitInPlace(TargetFile& file, std::span<const StagedByte> staged) {
     SignalHold hold;
     Bytes original = readRange(file, first, highest->offset);
     Bytes updated = original;
+    // The range may hold a password's bytes.
+    WipeOnExit wipeOriginal(original);
+    WipeOnExit wipeUpdated(updated);
     for (const StagedByte& byte : staged) {
         updated[byte.offset - first] = byte.value;
     }

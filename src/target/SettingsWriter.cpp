@@ -1,5 +1,6 @@
 #include "target/SettingsWriter.h"
 
+#include "platform/Wipe.h"
 #include "run/ColourScheme.h"
 #include "run/RunContext.h"
 #include "run/ScreenLayout.h"
@@ -35,6 +36,7 @@ void writeChangedSettings(RunContext& run) {
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
     std::vector<StagedByte> staged = stageChangedSettings(run.settings);
+    WipeOnExit wipeStaged(staged);
     commitInPlace(*run.target, staged);
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace sx {
+
+// Overwrites a buffer that held a password with zeros, in a way the compiler may not drop,
+// then empties it. The whole capacity is cleared, so nothing of a longer earlier text stays.
+inline void wipe(std::string& text) {
+    volatile char* bytes = text.data();
+    for (std::size_t i = 0; i < text.capacity(); ++i) {
+        bytes[i] = 0;
+    }
+    text.clear();
+}
+
+template <typename T>
+requires std::is_trivially_copyable_v<T>
+void wipe(std::vector<T>& items) {
+    volatile auto* data = reinterpret_cast<volatile unsigned char*>(items.data());
+    for (std::size_t i = 0; i < items.size() * sizeof(T); ++i) {
+        data[i] = 0;
+    }
+    items.clear();
+}
+
+// Wipes a buffer when the scope ends, however it ends.
+template <typename Buffer>
+class WipeOnExit {
+public:
+    explicit WipeOnExit(Buffer& buffer) : buffer_(buffer) {}
+    ~WipeOnExit() { wipe(buffer_); }
+    WipeOnExit(const WipeOnExit&) = delete;
+    WipeOnExit& operator=(const WipeOnExit&) = delete;
+
+private:
+    Buffer& buffer_;
+};
+
+}  // namespace sx
