@@ -1,0 +1,73 @@
+// Draws the screen of an "sxsetup -all" run in the middle of its questions, on the in-memory
+// console with a fresh sample file in a scratch folder, and writes it as SVG to the file named
+// by the argument. The README's picture is made this way (cmake --build BUILD --target
+// screen-picture).
+#include <stdlib.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "conf/ScreenSvg.h"
+#include "platform/MemoryKeyboard.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/RecordedTones.h"
+#include "run/RunDriver.h"
+#include "target/SampleFile.h"
+
+namespace {
+
+// The answers up to the pop-up's corner, the help text scrolled to its picture of the window,
+// and the corner half typed.
+void typeAnswers(sx::MemoryKeyboard& keys) {
+    keys.type("\r").type("10:00\r").type("secret\rsecret\r").type("09:45\r").type("\r");
+    keys.type("y\r");
+    for (int i = 0; i < 8; ++i) {
+        keys.down();
+    }
+    keys.type("07:2");
+}
+
+sx::Console screenInTheMiddle(const std::filesystem::path& scratch) {
+    sx::Console console;
+    sx::MemoryKeyboard keys;
+    sx::RecordedTones tones;
+    sx::PosixFileSystem files;
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch);
+    sx::writeSampleFile("Sentinex.com");
+    typeAnswers(keys);
+    try {
+        sx::runSetup({console, keys, tones, files}, "-all");
+    } catch (const sx::KeysExhausted&) {
+        // The run waits for the rest of the corner: this is the screen to show.
+    }
+    std::filesystem::current_path(previous);
+    return console;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screen_picture OUTPUT.svg\n");
+        return 2;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "sxsetup-picture-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("screen_picture: scratch folder");
+        return 1;
+    }
+    std::filesystem::path scratch = pattern;
+    try {
+        sx::Console console = screenInTheMiddle(scratch);
+        std::filesystem::remove_all(scratch);
+        std::ofstream(argv[1], std::ios::binary | std::ios::trunc) << sx::screenSvg(console);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "screen_picture: %s\n", error.what());
+        std::filesystem::remove_all(scratch);
+        return 1;
+    }
+    return 0;
+}
