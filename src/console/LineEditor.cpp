@@ -179,7 +179,7 @@ std::string LineEditor::readLine(int maxLength, bool masked) {
     for (;;) {
         Key key = keyboard_.waitKey();
         if (key.kind == Key::Kind::interrupt) {
-            typed_ = "!";
+            typed_.assign(1, '!');  // assign(1, c): gcc 12 warns wrongly on a literal here
             return "!";
         }
         if (field.handle(key)) {
