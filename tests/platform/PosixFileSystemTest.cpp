@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +99,20 @@ TEST(PosixFileSystem, ReadOnlyFileIsRefusedForWriting) {
     auto name = (t.dir / "Sentinex.com").string();
     EXPECT_EQ(causeOf([&] { files.testExists(name); }), "no error");
     EXPECT_EQ(causeOf([&] { files.openReadWrite(name); }), "Permission denied");
+}
+
+// Causes that running as root hides (a read-only file, a read-only file system) or that need
+// hardware to provoke, worded from their system error.
+TEST(PosixFileSystem, SystemErrorsAreWordedForTheUser) {
+    const std::pair<int, const char*> cases[] = {
+        {EACCES, "Permission denied"},   {EPERM, "Permission denied"},
+        {EROFS, "Disk write-protected"}, {ETXTBSY, "File in use by a running program"},
+        {ENOSPC, "Disk full"},           {EIO, "Device I/O error"},
+        {EMFILE, "Too many files"},      {ELOOP, "Bad file name (too many links)"},
+    };
+    for (auto [error, cause] : cases) {
+        EXPECT_EQ(describeFileError(error, "Sentinex.com"), cause) << error;
+    }
 }
 
 TEST(PosixFileSystem, SymbolicLinkIsFollowed) {
