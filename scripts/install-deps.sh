@@ -7,7 +7,7 @@ packages=(
   libncurses-dev libgtest-dev libvterm-dev
   clang libclang-rt-14-dev
   locales
-  man-db groff-base jq dpkg-dev
+  man-db groff-base jq dpkg-dev file
 )
 
 missing=()
