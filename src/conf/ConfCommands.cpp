@@ -7,6 +7,7 @@
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/Wipe.h"
 #include "target/InPlaceCommit.h"
 #include "target/SampleFile.h"
 #include "target/SettingsWriter.h"
@@ -124,6 +125,7 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
 int commit(TargetFile& file, SettingsBlock& settings, bool detailed, std::ostream& err) {
     deriveWarnTime(settings, detailed, false);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
+    WipeOnExit wipeStaged(staged);
     try {
         commitInPlace(file, staged);
         file.close();
@@ -138,6 +140,8 @@ int set(const ConfRequest& request, ConfIo io) {
     PosixFileSystem files;
     auto file = files.openReadWrite(request.file);
     SettingsBlock settings;
+    WipeOnExit wipeCurrent(settings.currentPassword);
+    WipeOnExit wipeNew(settings.newPassword);
     ReadResult result = decodeSettings(*file, false, settings);
     if (unusable(io.err, request.file, result, settings.versionDate)) {
         return codes::unusable;

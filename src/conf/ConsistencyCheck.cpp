@@ -91,12 +91,12 @@ void Findings::checkCorner() {
     corner.popupRow = stored_.settings.popupRow;
     corner.popupCol = stored_.settings.popupCol;
     corner.popupPosChanged = true;
-    StoredSettings expected = stored_;
+    std::vector<std::uint8_t> written(offsets::blockEnd, 0);
     for (const StagedByte& byte : stageChangedSettings(corner)) {
-        expected.block[byte.offset] = byte.value;
+        written[byte.offset] = byte.value;
     }
     auto words = stored_.popupRowOffsets();
-    auto wanted = expected.popupRowOffsets();
+    auto wanted = popupRowOffsetsIn(written);
     if (words == wanted) {
         return;
     }

@@ -5,12 +5,18 @@
 
 #include <cstdio>
 
+#include "platform/Wipe.h"
+
 namespace sx {
 namespace {
+
+// Room for any answer without growing, so that no copy of a password is left behind.
+constexpr std::size_t lineCapacity = 256;
 
 // A line without its line end (also a DOS one).
 std::optional<std::string> readLine(std::istream& in) {
     std::string line;
+    line.reserve(lineCapacity);
     if (!std::getline(in, line)) {
         return std::nullopt;
     }
@@ -60,6 +66,7 @@ private:
 // One line typed at the terminal; the interrupt key gives "!", which abandons.
 std::optional<std::string> readTerminalLine(char interruptKey) {
     std::string line;
+    line.reserve(lineCapacity);
     char c = 0;
     while (::read(STDIN_FILENO, &c, 1) == 1) {
         if (c == '\n') {
@@ -74,6 +81,10 @@ std::optional<std::string> readTerminalLine(char interruptKey) {
 }
 
 }  // namespace
+
+StreamPasswordLines::~StreamPasswordLines() {
+    wipe(newLine_);
+}
 
 std::optional<std::string> StreamPasswordLines::next(PasswordStep step) {
     if (step == PasswordStep::retype) {

@@ -12,6 +12,9 @@ namespace sx {
 class StreamPasswordLines : public PasswordLines {
 public:
     explicit StreamPasswordLines(std::istream& in) : in_(in) {}
+    ~StreamPasswordLines() override;
+    StreamPasswordLines(const StreamPasswordLines&) = delete;
+    StreamPasswordLines& operator=(const StreamPasswordLines&) = delete;
     std::optional<std::string> next(PasswordStep step) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "conf/ScriptedAnswers.h"
 
+#include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
 
 namespace sx {
@@ -102,6 +103,7 @@ std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
         if (!line) {
             return "no answer on standard input";
         }
+        WipeOnExit wipeLine(*line);
         if (!line->empty() && line->front() == '!') {
             return "abandoned with \"!\"; nothing is written";
         }

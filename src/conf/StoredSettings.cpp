@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Wipe.h"
+
 namespace sx {
 namespace {
 
@@ -11,27 +13,40 @@ PasswordFacts factsOf(std::string& password, std::uint8_t lengthByte) {
     facts.carriageReturn = !password.empty() && password.back() == carriageReturn;
     facts.length = static_cast<int>(password.size()) - (facts.carriageReturn ? 1 : 0);
     // The characters are not needed beyond this point.
-    password.assign(password.size(), '\0');
-    password.clear();
+    wipe(password);
     return facts;
+}
+
+std::uint16_t wordIn(const std::vector<std::uint8_t>& block, unsigned offset) {
+    return static_cast<std::uint16_t>(block[offset] | (block[offset + 1] << 8));
 }
 
 }  // namespace
 
+StoredSettings::~StoredSettings() {
+    wipe(block);
+    wipe(settings.currentPassword);
+}
+
 std::uint16_t StoredSettings::word(unsigned offset) const {
-    return static_cast<std::uint16_t>(block[offset] | (block[offset + 1] << 8));
+    return wordIn(block, offset);
 }
 
 std::array<std::uint16_t, 5> StoredSettings::popupRowOffsets() const {
+    return popupRowOffsetsIn(block);
+}
+
+std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& block) {
     std::array<std::uint16_t, 5> words{};
     for (unsigned i = 0; i < words.size(); ++i) {
-        words[i] = word(offsets::popupRowOffsets + 2 * i);
+        words[i] = wordIn(block, offsets::popupRowOffsets + 2 * i);
     }
     return words;
 }
 
 ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored) {
     SettingsBlock master;
+    WipeOnExit wipeMaster(master.currentPassword);
     ReadResult result = decodeSettings(file, true, master);
     stored.settings.versionDate = master.versionDate;
     if (result != ReadResult::ok) {

@@ -21,6 +21,12 @@ struct PasswordFacts {
 // A file's settings block: decoded as the dialogue reads it, with the bytes that the dialogue
 // only ever writes (tick words, the pop-up's row offsets) and what may be told of both passwords.
 struct StoredSettings {
+    StoredSettings() = default;
+    // The bytes and the decoded settings may hold a password: nothing of them stays behind.
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
+
     SettingsBlock settings;
     std::vector<std::uint8_t> block;  // bytes 0 to 89
     PasswordFacts password;
@@ -29,6 +35,9 @@ struct StoredSettings {
     std::uint16_t word(unsigned offset) const;
     std::array<std::uint16_t, 5> popupRowOffsets() const;
 };
+
+// The five pop-up row offsets in a settings block's bytes.
+std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& block);
 
 // Reads the block of an open file. On versionMismatch only settings.versionDate is filled;
 // on tooShort nothing is.
