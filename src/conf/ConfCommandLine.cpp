@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf/SettingNames.h"
+#include "conf/TypedText.h"
 
 namespace sx {
 namespace {
@@ -78,7 +79,7 @@ void takeAssignment(ConfRequest& request, const std::string& arg) {
     if (equals == std::string::npos) {
         throw UsageError("'" + arg + "' needs a value: " + name + "=VALUE");
     }
-    if (!request.answers.emplace(*id, arg.substr(equals + 1)).second) {
+    if (!request.answers.emplace(*id, typedFromUtf8(arg.substr(equals + 1))).second) {
         throw UsageError(name + " is named twice");
     }
 }

@@ -6,6 +6,7 @@
 #include "conf/SettingNames.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
+#include "conf/TypedText.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/Wipe.h"
 #include "target/InPlaceCommit.h"
@@ -116,8 +117,9 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     }
     auto typed = request.answers.find(refusal->question);
     std::string what(settingName(refusal->question));
-    what += typed == request.answers.end() || typed->second.empty() ? " (Enter, not named)"
-                                                                    : "=" + typed->second;
+    what += typed == request.answers.end() || typed->second.empty()
+                ? " (Enter, not named)"
+                : "=" + utf8FromTyped(typed->second);
     io.err << "sxconf: " << what << ": " << refusal->message << '\n';
     return true;
 }

@@ -1,0 +1,27 @@
+#include "conf/TypedText.h"
+
+#include "platform/GlyphTable.h"
+#include "platform/Utf8.h"
+
+namespace sx {
+
+std::string typedFromUtf8(std::string_view utf8) {
+    std::string typed;
+    while (!utf8.empty()) {
+        Utf8Char character = decodeUtf8(utf8);
+        bool complete = character.status == Utf8Char::Status::complete;
+        typed += static_cast<char>(complete ? cp437Of(character.codePoint) : standInCode);
+        utf8.remove_prefix(complete ? character.length : 1);
+    }
+    return typed;
+}
+
+std::string utf8FromTyped(std::string_view cp437) {
+    std::string utf8;
+    for (char c : cp437) {
+        appendUtf8(utf8, unicodeOf(static_cast<std::uint8_t>(c)));
+    }
+    return utf8;
+}
+
+}  // namespace sx
