@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string_view>
+#include <thread>
 
 namespace sx {
 namespace {
@@ -19,6 +20,9 @@ TerminalPlatform::TerminalPlatform()
       session_(STDIN_FILENO, STDOUT_FILENO, caps_, signals_),
       renderer_(caps_, utf8Locale() ? GlyphSet::unicode : GlyphSet::lineDrawing),
       bell_(renderer_),
+      tones_(
+          virtualConsoleSpeaker(STDOUT_FILENO),
+          [](std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }, bell_),
       keyboard_(
           console_, renderer_, session_, signals_, bell_,
           KeyDecoder(utf8Locale() ? InputEncoding::utf8 : InputEncoding::singleByte, caps_.keys)) {

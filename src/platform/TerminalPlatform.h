@@ -8,6 +8,7 @@
 #include "platform/TerminalRenderer.h"
 #include "platform/TerminalSession.h"
 #include "platform/TerminalSignals.h"
+#include "platform/VirtualConsoleTones.h"
 #include "run/RunContext.h"
 
 namespace sx {
@@ -23,7 +24,7 @@ public:
     TerminalPlatform(const TerminalPlatform&) = delete;
     TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
-    Platform platform() { return {console_, keyboard_, bell_, files_}; }
+    Platform platform() { return {console_, keyboard_, tones_, files_}; }
 
 private:
     TerminalCapabilities caps_;
@@ -32,6 +33,7 @@ private:
     Console console_;
     TerminalRenderer renderer_;
     TerminalBell bell_;
+    VirtualConsoleTones tones_;  // real tones on a virtual console, else the bell
     TerminalKeyboard keyboard_;
     PosixFileSystem files_;
 };

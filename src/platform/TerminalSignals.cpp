@@ -1,6 +1,8 @@
 #include "platform/TerminalSignals.h"
 
 #include <fcntl.h>
+#include <linux/kd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,9 +62,10 @@ void onEvent(int number) {
     errno = savedErrno;
 }
 
-// Only async-signal-safe calls: write, tcsetattr, raise.
+// Only async-signal-safe calls: write, ioctl, tcsetattr, raise.
 void onCrash(int number) {
     if (crashRestore.armed != 0) {
+        ioctl(crashRestore.fd, KIOCSOUND, 0);  // a console tone must not sound on
         [[maybe_unused]] ssize_t written =
             write(crashRestore.fd, crashRestore.bytes.data(), crashRestore.length);
         tcsetattr(crashRestore.fd, TCSANOW, &crashRestore.modes);

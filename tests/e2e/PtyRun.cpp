@@ -67,6 +67,7 @@ struct Launch {
     }
     setpgid(child, child);
     tcsetpgrp(STDIN_FILENO, child);
+    std::signal(SIGHUP, SIG_IGN);  // outlive a hang-up, to report how the program ended
     report.kind = 'p';
     report.pid = child;
     send(reportFd, report);
@@ -204,6 +205,13 @@ void PtyRun::resize(int rows, int columns) {
     screen_.resize(rows, columns);
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtyRun::hangUp() {
+    waitUntil([this] { return program_ > 0; });
+    close(master_);
+    master_ = -1;
+    outputEnded_ = true;
 }
 
 void PtyRun::signal(int number) {

@@ -61,6 +61,8 @@ public:
     // Continues a stopped program in the foreground, as the shell's "fg" does.
     void resume();
     void resize(int rows, int columns);
+    // Closes the terminal's master side, as closing a terminal window does.
+    void hangUp();
     void signal(int number);
     // Every byte the program has written so far.
     std::size_t bytesSeen() const { return output_.size(); }

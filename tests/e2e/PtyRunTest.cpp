@@ -23,6 +23,7 @@ TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
     VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.upKey(), "\x1bOA") << "the keypad transmits while the run goes on";
 
     EXPECT_EQ(s.text(1), titleRow);
     EXPECT_EQ(s.fg(1, 1), ansi::lightBlue);
@@ -145,6 +146,9 @@ TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
     EXPECT_EQ(s.cursorColumn(), 1);
     EXPECT_EQ(s.scrolledLines(), 0);
     EXPECT_FALSE(s.alternateScreen());
+    EXPECT_EQ(s.upKey(), "\x1b[A") << "keypad transmit is off again";
+    EXPECT_TRUE(s.penIsDefault());
+    EXPECT_TRUE(s.cursorVisible());
 }
 
 TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {

@@ -61,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Signals, AbandonBySignal,
                                            AbandonCase{"Hangup", nullptr, SIGHUP}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+TEST_F(PtyTest, TheTerminalGoingAwayAbandonsWithTheFileUnchanged) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    ASSERT_TRUE(waitForField(*run, 65));
+    run->hangUp();
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 1);
+    EXPECT_EQ(fileBytes(), before);
+}
+
 TEST_F(PtyTest, CtrlCAtTheFatalReportIsTheAwaitedKey) {
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
@@ -125,6 +139,8 @@ TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     EXPECT_EQ(s.cursorColumn(), 1);
     EXPECT_TRUE(s.cursorVisible());
     EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_EQ(s.upKey(), "\x1b[A");
+    EXPECT_TRUE(s.penIsDefault());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::Values(SIGSEGV, SIGABRT),

@@ -99,6 +99,27 @@ int VirtualTerminal::cursorColumn() const {
     return pos.col + 1;
 }
 
+std::string VirtualTerminal::upKey() {
+    vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE);
+    std::string bytes(16, '\0');
+    bytes.resize(vterm_output_read(vt_, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+bool VirtualTerminal::penIsDefault() const {
+    VTermState* state = vterm_obtain_state(vt_);
+    VTermValue fg{};
+    VTermValue bg{};
+    VTermValue bold{};
+    VTermValue reverse{};
+    vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fg);
+    vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &bg);
+    vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &bold);
+    vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &reverse);
+    return VTERM_COLOR_IS_DEFAULT_FG(&fg.color) && VTERM_COLOR_IS_DEFAULT_BG(&bg.color) &&
+           bold.boolean == 0 && reverse.boolean == 0;
+}
+
 std::string VirtualTerminal::dump() const {
     std::string out;
     for (int row = 1; row <= rows_; ++row) {

@@ -29,6 +29,10 @@ public:
     int cursorRow() const;
     int cursorColumn() const;
     bool cursorVisible() const { return cursorVisible_; }
+    // What the Up key sends now: ESC [ A, or ESC O A while the keypad transmits.
+    std::string upKey();
+    // Text written now would have the terminal's default colours and no attributes.
+    bool penIsDefault() const;
     // Lines that scrolled off the top since the start.
     int scrolledLines() const { return scrolled_; }
     int bells() const { return bells_; }
