@@ -33,8 +33,8 @@ struct Glyph {
 class GlyphTable {
 public:
     GlyphTable(GlyphSet set, std::string_view acsc);
+    // One column per glyph: one UTF-8 character, or one byte outside the Unicode set.
     const Glyph& glyph(std::uint8_t code) const { return glyphs_[code]; }
-    // One column per glyph: one byte, or one UTF-8 character.
     GlyphSet set() const { return set_; }
 
 private:

@@ -151,6 +151,34 @@ TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
     EXPECT_TRUE(s.cursorVisible());
 }
 
+TEST_F(PtyTest, ACompletedRunLeavesTheClosingTextWithThePromptRowBelowTheEndLine) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    ASSERT_TRUE(waitForField(*run, 65));
+    run->type("\r");  // the lock time-out stays
+    ASSERT_TRUE(waitForField(*run, 63)) << run->screen().dump();
+    run->type("ABCD\r");
+    ASSERT_TRUE(run->waitUntil([&] { return rowStartsWith(*run, 13, "     And now re-type"); }))
+        << run->screen().dump();
+    run->type("ABCD\r");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 2);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    EXPECT_NE(fileBytes(), before);
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(s.text(15).starts_with("    The parameters you entered above")) << s.dump();
+    EXPECT_TRUE(s.text(23).starts_with("  End SXSetup."));
+    EXPECT_EQ(s.fg(23, 3), ansi::brightWhite);
+    EXPECT_EQ(s.cursorRow(), 24);
+    EXPECT_EQ(s.cursorColumn(), 1);
+    EXPECT_EQ(s.scrolledLines(), 0);
+}
+
 TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
