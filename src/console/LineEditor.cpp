@@ -38,12 +38,13 @@ public:
     bool handle(Key& key);
     std::string text() const { return text_; }
     std::string typedBytes() const;
+    // Erases the glyph; what was typed stays on the screen.
+    void finish();
 
 private:
     void append(Key& key);
     void eraseLast();
     void restart();
-    void finish();
     void scroll(bool moved, Position savedCursor);
     void print(std::string_view text);
     void moveLeft(int columns);
@@ -179,6 +180,8 @@ std::string LineEditor::readLine(int maxLength, bool masked) {
     for (;;) {
         Key key = keyboard_.waitKey();
         if (key.kind == Key::Kind::interrupt) {
+            // Ends the field as Enter would, with "!" for an answer: the run is abandoned.
+            field.finish();
             typed_.assign(1, '!');  // assign(1, c): gcc 12 warns wrongly on a literal here
             return "!";
         }

@@ -231,6 +231,8 @@ TEST_F(LineEditorTest, InterruptAbandonsTheFieldAtOnce) {
     keys.type("ab").press(Key::interrupt()).type("cd\r");
     EXPECT_EQ(read(65, 5), "!");
     EXPECT_EQ(keys.pending(), 3u);
+    // The field ends as after Enter: the text stays, the glyph is gone.
+    EXPECT_EQ(test::cellsText(console, 13, 65, 67), "ab ");
 }
 
 // The returned text holds the CP437 codes; typedBytes the bytes as typed, per character.
