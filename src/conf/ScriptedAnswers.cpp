@@ -6,19 +6,6 @@
 namespace sx {
 namespace {
 
-// Whether an empty answer is checked as if the default text had been typed.
-bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
-    switch (rule) {
-        case EmptyAnswer::keep:
-            return false;
-        case EmptyAnswer::validateDefault:
-            return true;
-        case EmptyAnswer::validateDefaultAfterLockChange:
-            return settings.lockTimeoutChanged;
-    }
-    return false;
-}
-
 std::string typedAnswer(QuestionId id, const TypedAnswers& answers) {
     auto typed = answers.find(id);
     return typed == answers.end() ? std::string() : typed->second;
@@ -36,17 +23,10 @@ std::optional<Refusal> ask(QuestionId id, const TypedAnswers& answers, SettingsB
     if (!answer.empty() && answer.front() == '!') {
         return Refusal{id, "\"!\" would abandon the run"};
     }
-    if (answer.empty()) {
-        if (!validatesDefault(question.emptyAnswer, settings)) {
-            return std::nullopt;
-        }
-        answer = question.defaultText(settings);
+    SettledAnswer settled = settleAnswer(question, answer, settings);
+    if (!settled.settled()) {
+        return Refusal{id, settled.message};
     }
-    Verdict verdict = question.check(answer, settings);
-    if (!verdict.accepted()) {
-        return Refusal{id, verdict.message};
-    }
-    question.store(settings, verdict);
     return std::nullopt;
 }
 

@@ -34,6 +34,7 @@ void drawPrompt(Console& console, const QuestionParams& question, std::string_vi
                   std::string(static_cast<std::size_t>(question.blanksAfterArrow), ' '));
 }
 
+// Whether an empty answer is checked as if the default text had been typed.
 bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
     switch (rule) {
         case EmptyAnswer::keep:
@@ -46,12 +47,9 @@ bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
     return false;
 }
 
-// One attempt: prompt, answer, checks. True when the question is settled; answerText is then
-// what the summary shows.
-bool attempt(RunContext& run, const QuestionParams& question, std::string& answerText) {
-    std::string defaultText = question.defaultText(run.settings);
-    drawPrompt(run.console, question, defaultText);
-    answerText = defaultText;
+// One attempt: prompt, answer, checks; settled when the question is done.
+SettledAnswer attempt(RunContext& run, const QuestionParams& question) {
+    drawPrompt(run.console, question, question.defaultText(run.settings));
     run.console.moveTo(layout::promptRow, layout::inputColumn);
     use(run.console, colours::input);
     std::string answer = run.editor.readLine(question.maxLength, false);
@@ -59,34 +57,39 @@ bool attempt(RunContext& run, const QuestionParams& question, std::string& answe
     if (!answer.empty() && answer[0] == '!') {
         abandonRun(run);
     }
-    if (answer.empty()) {
-        if (!validatesDefault(question.emptyAnswer, run.settings)) {
-            return true;
-        }
-        answer = defaultText;
-    } else {
-        answerText = answer;
+    SettledAnswer settled = settleAnswer(question, answer, run.settings);
+    if (!settled.settled()) {
+        showError(run.console, settled.message);
     }
-    Verdict verdict = question.check(answer, run.settings);
-    if (!verdict.accepted()) {
-        showError(run.console, verdict.message);
-        return false;
-    }
-    question.store(run.settings, verdict);
-    if (!verdict.text.empty()) {
-        answerText = verdict.text;
-    }
-    return true;
+    return settled;
 }
 
 }  // namespace
 
+SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answer,
+                           SettingsBlock& settings) {
+    std::string defaultText = question.defaultText(settings);
+    if (answer.empty()) {
+        if (!validatesDefault(question.emptyAnswer, settings)) {
+            return {AnswerOutcome::kept, {}, defaultText};
+        }
+        answer = defaultText;  // checked as if typed, and listed as it stands
+    }
+    Verdict verdict = question.check(answer, settings);
+    if (!verdict.accepted()) {
+        return {AnswerOutcome::refused, verdict.message, std::string(answer)};
+    }
+    question.store(settings, verdict);
+    return {AnswerOutcome::accepted, {}, verdict.text.empty() ? std::string(answer) : verdict.text};
+}
+
 void askQuestion(RunContext& run, const QuestionParams& question) {
     run.pane.showHelp(question.id);
-    std::string answerText;
-    while (!attempt(run, question, answerText)) {
+    SettledAnswer settled = attempt(run, question);
+    while (!settled.settled()) {
+        settled = attempt(run, question);
     }
-    run.summary.addSummaryLine(question.summary, answerText);
+    run.summary.addSummaryLine(question.summary, settled.summaryText);
 }
 
 }  // namespace sx

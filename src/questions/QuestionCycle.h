@@ -34,6 +34,27 @@ struct QuestionParams {
     SummaryItem summary;
 };
 
+// What became of one answer to a cycle question.
+enum class AnswerOutcome {
+    kept,      // empty under the keep rule: the current value stays, no flag is touched
+    accepted,  // checked and stored, with the changed flag set
+    refused,   // a check failed: nothing is stored and the question is asked again
+};
+
+struct SettledAnswer {
+    AnswerOutcome outcome;
+    std::string message;      // the first failing check's message when refused
+    std::string summaryText;  // what the summary panel lists for a kept or accepted answer
+
+    bool settled() const { return outcome != AnswerOutcome::refused; }
+};
+
+// Settles one answer as typed (possibly empty) without touching the screen: applies the
+// question's empty-answer rule, runs its checks and, on acceptance, stores the value and sets
+// the changed flag. The "!" exit is the caller's, before this is called.
+SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answer,
+                           SettingsBlock& settings);
+
 // Shows the question's help page, asks until an answer is kept or accepted, stores it and
 // lists it in the summary panel. An answer beginning with "!" abandons the run.
 void askQuestion(RunContext& run, const QuestionParams& question);
