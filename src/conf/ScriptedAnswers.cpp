@@ -1,7 +1,9 @@
 #include "conf/ScriptedAnswers.h"
 
 #include "platform/Wipe.h"
+#include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
+#include "run/RunContext.h"
 
 namespace sx {
 namespace {
@@ -30,49 +32,43 @@ std::optional<Refusal> ask(QuestionId id, const TypedAnswers& answers, SettingsB
     return std::nullopt;
 }
 
-// A question that the run skips; naming it is refused, since its answer could not be typed.
-std::optional<Refusal> skip(QuestionId id, const TypedAnswers& answers, const char* reason) {
-    if (!typedAnswer(id, answers).empty()) {
-        return Refusal{id, reason};
+// Why a question that the run skips at its turn could not have been answered.
+const char* skipReason(QuestionId id) {
+    switch (id) {
+        case QuestionId::warnBeep:
+            return "not asked while the timeout warning is off (warn 00:00)";
+        case QuestionId::popupPos:
+            return "not asked when the pop-up window is switched off (popup=no)";
+        default:
+            return "not asked in this run";
     }
-    return std::nullopt;
 }
 
-std::optional<Refusal> askDetailed(const TypedAnswers& answers, SettingsBlock& s) {
-    std::optional<Refusal> refusal = ask(QuestionId::warnTime, answers, s);
-    if (!refusal) {
-        refusal = s.warnTimeSecs != 0
-                      ? ask(QuestionId::warnBeep, answers, s)
-                      : skip(QuestionId::warnBeep, answers,
-                             "not asked while the timeout warning is off (warn 00:00)");
+// A question that the run skips; naming it is refused, since its answer could not be typed.
+std::optional<Refusal> skip(QuestionId id, const TypedAnswers& answers) {
+    if (!typedAnswer(id, answers).empty()) {
+        return Refusal{id, skipReason(id)};
     }
-    if (!refusal) {
-        refusal = ask(QuestionId::popup, answers, s);
-    }
-    if (!refusal) {
-        refusal = s.popupAnswer != "no"
-                      ? ask(QuestionId::popupPos, answers, s)
-                      : skip(QuestionId::popupPos, answers,
-                             "not asked when the pop-up window is switched off (popup=no)");
-    }
-    for (QuestionId id : {QuestionId::blankTime, QuestionId::alertBeep, QuestionId::hotkey,
-                          QuestionId::idleTime, QuestionId::multiplex, QuestionId::clock}) {
-        if (!refusal) {
-            refusal = ask(id, answers, s);
-        }
-    }
-    return refusal;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Refusal> answerQuestions(const TypedAnswers& answers, bool detailed,
                                        SettingsBlock& settings) {
-    std::optional<Refusal> refusal = ask(QuestionId::lockTimeout, answers, settings);
-    if (!refusal && detailed) {
-        refusal = askDetailed(answers, settings);
+    for (QuestionId id : questionOrder(Modes{detailed, false})) {
+        if (id == QuestionId::password) {
+            // Answered last, by answerPassword: no other question depends on it, and a
+            // refused value is told before a password is asked for.
+            continue;
+        }
+        std::optional<Refusal> refusal =
+            askedAtItsTurn(id, settings) ? ask(id, answers, settings) : skip(id, answers);
+        if (refusal) {
+            return refusal;
+        }
     }
-    return refusal;
+    return std::nullopt;
 }
 
 std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
