@@ -9,10 +9,9 @@
 #include "conf/TypedText.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/Wipe.h"
-#include "target/InPlaceCommit.h"
+#include "run/RunContext.h"
 #include "target/SampleFile.h"
 #include "target/SettingsWriter.h"
-#include "target/StagedBytes.h"
 
 #ifndef SX_VERSION
 #error "SX_VERSION must name the release"
@@ -124,12 +123,9 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     return true;
 }
 
-int commit(TargetFile& file, SettingsBlock& settings, bool detailed, std::ostream& err) {
-    deriveWarnTime(settings, detailed, false);
-    std::vector<StagedByte> staged = stageChangedSettings(settings);
-    WipeOnExit wipeStaged(staged);
+int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, std::ostream& err) {
     try {
-        commitInPlace(file, staged);
+        commitChangedSettings(file, settings, modes);
         file.close();
     } catch (const FileError& error) {
         err << "sxconf: " << error.what() << '\n';
@@ -148,15 +144,15 @@ int set(const ConfRequest& request, ConfIo io) {
     if (unusable(io.err, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
-    bool detailed = !request.normal;
-    if (refused(request, io, answerQuestions(request.answers, detailed, settings))) {
+    Modes modes{!request.normal, false};
+    if (refused(request, io, answerQuestions(request.answers, modes.detailed, settings))) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
         io.err << "sxconf: password: " << *message << '\n';
         return codes::found;
     }
-    return commit(*file, settings, detailed, io.err);
+    return commit(*file, settings, modes, io.err);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

@@ -30,14 +30,18 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
+void commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
+    deriveWarnTime(settings, modes.detailed, modes.master);
+    std::vector<StagedByte> staged = stageChangedSettings(settings);
+    WipeOnExit wipeStaged(staged);
+    commitInPlace(file, staged);
+}
+
 void writeChangedSettings(RunContext& run) {
-    deriveWarnTime(run.settings, run.modes.detailed, run.modes.master);
     run.console.moveTo(layout::promptRow, 1);
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
-    std::vector<StagedByte> staged = stageChangedSettings(run.settings);
-    WipeOnExit wipeStaged(staged);
-    commitInPlace(*run.target, staged);
+    commitChangedSettings(*run.target, run.settings, run.modes);
 }
 
 }  // namespace sx

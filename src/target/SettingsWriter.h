@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "target/SettingsBlock.h"
 
 namespace sx {
 
+struct Modes;
 struct RunContext;
 
 // The warning time that goes with a lock time-out of T seconds when the warning question was
@@ -12,8 +14,12 @@ int derivedWarnTime(int lockTimeoutSecs);
 // Without detailedMode and masterMode, a changed lock time-out brings a derived warning time.
 void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode);
 
-// Derives the warning time where that applies, blanks the prompt row and puts every changed
-// setting into the open target file in one commit (see commitInPlace).
+// Derives the warning time where the modes call for it and puts every changed setting into the
+// open file in one commit (see commitInPlace); the staged bytes are wiped afterwards, however
+// the commit ends. Touches no screen.
+void commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
+
+// Blanks the prompt row, then commits the changed settings to the run's target file.
 void writeChangedSettings(RunContext& run);
 
 }  // namespace sx
