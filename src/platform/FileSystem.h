@@ -44,6 +44,8 @@ public:
     // Opens the file for reading only and closes it again; throws FileError when it cannot.
     virtual void testExists(const std::string& name) = 0;
     virtual std::unique_ptr<TargetFile> openReadWrite(const std::string& name) = 0;
+    // The same for a file that is only read: every write to it fails.
+    virtual std::unique_ptr<TargetFile> openReadOnly(const std::string& name) = 0;
 };
 
 }  // namespace sx

@@ -13,8 +13,7 @@ class PosixFileSystem : public FileSystem {
 public:
     void testExists(const std::string& name) override;
     std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override;
-    // The same rules for a file that is only read: every write to it fails.
-    std::unique_ptr<TargetFile> openReadOnly(const std::string& name);
+    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override;
 };
 
 }  // namespace sx

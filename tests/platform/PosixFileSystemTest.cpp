@@ -167,6 +167,9 @@ public:
     std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override {
         return real.openReadWrite(name);
     }
+    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override {
+        return real.openReadOnly(name);
+    }
     PosixFileSystem real;
 };
 

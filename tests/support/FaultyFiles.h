@@ -63,6 +63,9 @@ public:
     std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override {
         return std::make_unique<FaultyTargetFile>(inner_.openReadWrite(name), name, faults);
     }
+    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override {
+        return std::make_unique<FaultyTargetFile>(inner_.openReadOnly(name), name, faults);
+    }
 
     Faults faults;
 

@@ -27,6 +27,7 @@ public:
         inner_.testExists(name);
     }
     std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override;
+    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override;
 
     int count = 0;
     int syncedAt = 0;  // the operation whose flush first succeeded
@@ -77,6 +78,11 @@ private:
 std::unique_ptr<TargetFile> SweepFiles::openReadWrite(const std::string& name) {
     step("while opening", name);
     return std::make_unique<SweepFile>(inner_.openReadWrite(name), *this, name);
+}
+
+std::unique_ptr<TargetFile> SweepFiles::openReadOnly(const std::string& name) {
+    step("while opening", name);
+    return std::make_unique<SweepFile>(inner_.openReadOnly(name), *this, name);
 }
 
 // A "-all" run that changes every setting.
