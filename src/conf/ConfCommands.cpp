@@ -7,7 +7,6 @@
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "conf/TypedText.h"
-#include "platform/PosixFileSystem.h"
 #include "platform/Wipe.h"
 #include "run/RunContext.h"
 #include "target/SampleFile.h"
@@ -74,8 +73,7 @@ bool unusable(std::ostream& err, const std::string& file, ReadResult result,
 }
 
 int show(const ConfRequest& request, ConfIo io) {
-    PosixFileSystem files;
-    auto file = files.openReadOnly(request.file);
+    auto file = io.files.openReadOnly(request.file);
     StoredSettings stored;
     ReadResult result = readStoredSettings(*file, stored);
     file->close();
@@ -87,8 +85,7 @@ int show(const ConfRequest& request, ConfIo io) {
 }
 
 int check(const ConfRequest& request, ConfIo io) {
-    PosixFileSystem files;
-    auto file = files.openReadOnly(request.file);
+    auto file = io.files.openReadOnly(request.file);
     std::vector<Finding> findings = findInconsistencies(*file);
     file->close();
     (request.json ? writeCheckJson : writeCheckText)(io.out, request.file, findings);
@@ -135,8 +132,7 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, std::o
 }
 
 int set(const ConfRequest& request, ConfIo io) {
-    PosixFileSystem files;
-    auto file = files.openReadWrite(request.file);
+    auto file = io.files.openReadWrite(request.file);
     SettingsBlock settings;
     WipeOnExit wipeCurrent(settings.currentPassword);
     WipeOnExit wipeNew(settings.newPassword);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conf/ScriptedAnswers.h"
+#include "platform/FileSystem.h"
 
 namespace sx {
 
@@ -15,11 +16,12 @@ inline constexpr int unusable = 2;  // usage error; a file that cannot be read o
 inline constexpr int writeFailed = 255;
 }  // namespace confExitCodes
 
-// Where a command's text goes and where `set` takes the password from.
+// Where a command's text goes, where `set` takes the password from and what opens the file.
 struct ConfIo {
     std::ostream& out;
     std::ostream& err;
     PasswordLines& passwords;
+    FileSystem& files;
 };
 
 // Runs `sxconf` with the arguments after the program's name; returns the exit code.

@@ -5,6 +5,7 @@
 
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
+#include "platform/PosixFileSystem.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     sx::TerminalPasswordLines typed;
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
-    return sx::runConf(args, {std::cout, std::cerr, passwords});
+    sx::PosixFileSystem files;
+    return sx::runConf(args, {std::cout, std::cerr, passwords, files});
 }

@@ -6,6 +6,7 @@
 
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
+#include "platform/PosixFileSystem.h"
 #include "support/TestRun.h"
 
 namespace sx::test {
@@ -16,14 +17,21 @@ struct ConfResult {
     std::string err;
 };
 
-// Runs sxconf in-process with the given standard input for passwords.
-inline ConfResult runConfWith(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs sxconf in-process on the files, with the given standard input for passwords.
+inline ConfResult runConfOn(FileSystem& files, const std::vector<std::string>& args,
+                            const std::string& input = "") {
     std::ostringstream out;
     std::ostringstream err;
     std::istringstream in(input);
     StreamPasswordLines lines(in);
-    int code = runConf(args, {out, err, lines});
+    int code = runConf(args, {out, err, lines, files});
     return {code, out.str(), err.str()};
+}
+
+// The same on the real file system.
+inline ConfResult runConfWith(const std::vector<std::string>& args, const std::string& input = "") {
+    PosixFileSystem files;
+    return runConfOn(files, args, input);
 }
 
 // A password stored complemented, with its length, as the writer stores it.

@@ -3,11 +3,15 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
+#include "support/FaultyFiles.h"
 
 namespace sx {
 namespace {
 
 using test::Bytes;
+using test::Faults;
+using test::FaultyFileSystem;
+using test::runConfOn;
 using test::runConfWith;
 using test::storePassword;
 using test::TestRun;
@@ -217,6 +221,41 @@ TEST(ConfSet, ARefusedValueShowsItsQuestionsMessageAndWritesNothing) {
         EXPECT_EQ(set.code, 1) << c.message;
         EXPECT_EQ(set.err, "sxconf: " + c.message + "\n");
         EXPECT_EQ(t.fileBytes(), before) << c.message;
+    }
+}
+
+TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
+    struct Case {
+        const char* name;
+        Faults faults;
+        const char* cause;  // as the faulty file words it
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"write fails, nothing written", {1, 0, 0}, "Disk full", true},
+        {"write fails, part written", {1, 3, 0}, "Disk full", true},
+        {"flush fails", {0, 0, 1}, "Device I/O error", true},
+        {"the restore fails too", {2, 3, 0}, "Disk full", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun t;
+        Bytes before = t.writeSample();
+        std::string file = (t.dir / "Sentinex.com").string();
+        FaultyFileSystem faulty(t.files);
+        faulty.faults = c.faults;
+        auto set = runConfOn(faulty, {"set", file, "lock=10:00", "password"}, "abcd\n");
+        EXPECT_EQ(set.code, 255);
+        EXPECT_EQ(set.out, "");
+        EXPECT_EQ(set.err,
+                  std::string("sxconf: ") + c.cause + " while writing " + file +
+                      (c.unchanged ? ", file restored unchanged" : ", file may be partly changed") +
+                      "\n");
+        Bytes after = t.fileBytes();
+        EXPECT_EQ(after.size(), before.size());
+        if (c.unchanged) {
+            EXPECT_EQ(after, before);
+        }
     }
 }
 
