@@ -8,7 +8,7 @@
 #include "conf/StoredSettings.h"
 #include "conf/TypedText.h"
 #include "platform/Wipe.h"
-#include "run/RunContext.h"
+#include "run/Modes.h"
 #include "target/SampleFile.h"
 #include "target/SettingsWriter.h"
 

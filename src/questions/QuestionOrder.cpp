@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "run/RunContext.h"
+#include "run/Modes.h"
 
 namespace sx {
 namespace {

@@ -3,11 +3,10 @@
 #include <span>
 
 #include "console/QuestionId.h"
+#include "run/Modes.h"
 #include "target/SettingsBlock.h"
 
 namespace sx {
-
-struct Modes;
 
 // The questions of a mode, in the order they are asked. QuestionId::password stands among
 // them but is no cycle question: it is asked by the password dialogue, not by questionParams.

@@ -10,16 +10,12 @@
 #include "platform/Keyboard.h"
 #include "platform/ToneGenerator.h"
 #include "platform/Wipe.h"
+#include "run/Modes.h"
 #include "run/Names.h"
 #include "run/SummaryPanel.h"
 #include "target/SettingsBlock.h"
 
 namespace sx {
-
-struct Modes {
-    bool detailed = false;  // "-all"
-    bool master = false;    // the hidden switch: only the master password is edited
-};
 
 // What a run needs from the machine.
 struct Platform {

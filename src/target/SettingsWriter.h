@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "run/Modes.h"
 #include "target/SettingsBlock.h"
 
 namespace sx {
-
-struct Modes;
 struct RunContext;
 
 // The warning time that goes with a lock time-out of T seconds when the warning question was
