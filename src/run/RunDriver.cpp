@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
+#include "questions/LetterCase.h"
 #include "questions/Questions.h"
 #include "run/ColourScheme.h"
 #include "run/ErrorLine.h"
@@ -133,13 +134,8 @@ int runQuestionsAndWrite(RunContext& run) {
 }  // namespace
 
 Modes modesFromCommandTail(std::string_view commandTail) {
-    std::string tail(
+    std::string tail = lowerCased(
         commandTail.substr(std::min(commandTail.find_first_not_of(' '), commandTail.size())));
-    for (char& c : tail) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
     return {tail.find("-all") != std::string::npos, tail.find(masterSwitch()) != std::string::npos};
 }
 
