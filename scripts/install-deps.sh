@@ -9,6 +9,10 @@ packages=(
   locales
   man-db groff-base jq dpkg-dev file
 )
+# The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
+if [[ ${CI:-} == true ]]; then
+  packages+=(chromium fonts-dejavu-core)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int cellWidth = 10;
 constexpr int cellHeight = 19;  // the height of a line-drawing glyph, so that lines join
-constexpr int fontSize = 16;
+// DejaVu Sans Mono (and Menlo) advance 1233/2048 em: at this size a glyph steps exactly one
+// cell, so renderers that ignore textLength or per-character positions keep the columns too.
+constexpr std::string_view fontSize = "16.61";
 constexpr int baseline = 15;  // from the top of a cell
 
 // The PC text-mode palette, by colour number.
@@ -71,7 +73,7 @@ bool isBlank(const Cell& cell) {
 }
 
 // Columns first to last as one text whose characters stand at their cells, whatever the
-// font's own width.
+// font's own width: each character has its cell's x, and the run is stretched to its cells.
 void appendText(std::string& out, const Console& console, int row, int first, int last) {
     std::string glyphs;
     std::string columns;
@@ -80,8 +82,9 @@ void appendText(std::string& out, const Console& console, int row, int first, in
         columns += (c == first ? "" : " ") + std::to_string((c - 1) * cellWidth);
     }
     out += "<text x=\"" + columns + "\" y=\"" + std::to_string((row - 1) * cellHeight + baseline) +
-           "\" fill=\"" + std::string(palette[console.cell(row, first).fg]) + "\">" + glyphs +
-           "</text>\n";
+           "\" textLength=\"" + std::to_string((last - first + 1) * cellWidth) +
+           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
+           std::string(palette[console.cell(row, first).fg]) + "\">" + glyphs + "</text>\n";
 }
 
 // One text per run of one colour, without the run's blank ends.
@@ -113,8 +116,10 @@ std::string screenSvg(const Console& console) {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
         "\" viewBox=\"0 0 " + width + " " + height +
         "\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\" font-size=\"" +
-        std::to_string(fontSize) +
+        std::string(fontSize) +
         "\" xml:space=\"preserve\">\n"
+        // Browsers keep blanks only for white-space; others go by xml:space.
+        "<style>text{white-space:pre}</style>\n"
         "<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
     for (int row = 1; row <= Console::rows; ++row) {
         appendBackgrounds(out, console, row);
