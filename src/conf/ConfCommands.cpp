@@ -8,9 +8,9 @@
 #include "conf/StoredSettings.h"
 #include "conf/TypedText.h"
 #include "platform/Wipe.h"
-#include "run/Modes.h"
-#include "target/SampleFile.h"
-#include "target/SettingsWriter.h"
+#include "settingsfile/Modes.h"
+#include "settingsfile/SampleFile.h"
+#include "settingsfile/SettingsWriter.h"
 
 #ifndef SX_VERSION
 #error "SX_VERSION must name the release"

@@ -5,9 +5,9 @@
 #include "conf/StoredSettings.h"
 #include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
-#include "target/SettingsWriter.h"
-#include "target/StagedBytes.h"
-#include "target/Ticks.h"
+#include "settingsfile/SettingsWriter.h"
+#include "settingsfile/StagedBytes.h"
+#include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Wipe.h"
 #include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
-#include "run/Modes.h"
+#include "settingsfile/Modes.h"
 
 namespace sx {
 namespace {

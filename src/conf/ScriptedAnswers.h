@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "console/QuestionId.h"
 #include "questions/PasswordDialogue.h"
-#include "target/SettingsBlock.h"
+#include "screen/QuestionId.h"
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/QuestionId.h"
+#include "screen/QuestionId.h"
 
 namespace sx {
 

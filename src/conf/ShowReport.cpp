@@ -5,7 +5,7 @@
 
 #include "conf/JsonText.h"
 #include "questions/DefaultTexts.h"
-#include "target/HotkeyNames.h"
+#include "settingsfile/HotkeyNames.h"
 
 namespace sx {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "target/SettingsBlock.h"
-#include "target/SettingsReader.h"
+#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/SettingsReader.h"
 
 namespace sx {
 

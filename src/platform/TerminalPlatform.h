@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Console.h"
+#include "platform/Platform.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/TerminalBell.h"
 #include "platform/TerminalCapabilities.h"
@@ -9,7 +10,6 @@
 #include "platform/TerminalSession.h"
 #include "platform/TerminalSignals.h"
 #include "platform/VirtualConsoleTones.h"
-#include "run/RunContext.h"
 
 namespace sx {
 

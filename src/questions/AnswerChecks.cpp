@@ -4,7 +4,7 @@
 
 #include "questions/DefaultTexts.h"
 #include "questions/LetterCase.h"
-#include "target/HotkeyNames.h"
+#include "settingsfile/HotkeyNames.h"
 
 namespace sx {
 namespace {

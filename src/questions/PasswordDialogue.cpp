@@ -2,7 +2,7 @@
 
 #include "platform/Wipe.h"
 #include "questions/LetterCase.h"
-#include "target/SettingsBlock.h"
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 namespace {

@@ -3,11 +3,11 @@
 #include "platform/Cp437.h"
 #include "platform/Wipe.h"
 #include "questions/PasswordDialogue.h"
-#include "run/ColourScheme.h"
-#include "run/ErrorLine.h"
-#include "run/RunContext.h"
-#include "run/RunEnd.h"
-#include "run/ScreenLayout.h"
+#include "questions/RunContext.h"
+#include "questions/RunEnd.h"
+#include "screen/ColourScheme.h"
+#include "screen/ErrorLine.h"
+#include "screen/ScreenLayout.h"
 
 namespace sx {
 namespace {

@@ -1,11 +1,11 @@
 #include "questions/QuestionCycle.h"
 
 #include "platform/Cp437.h"
-#include "run/ColourScheme.h"
-#include "run/ErrorLine.h"
-#include "run/RunContext.h"
-#include "run/RunEnd.h"
-#include "run/ScreenLayout.h"
+#include "questions/RunContext.h"
+#include "questions/RunEnd.h"
+#include "screen/ColourScheme.h"
+#include "screen/ErrorLine.h"
+#include "screen/ScreenLayout.h"
 
 namespace sx {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/QuestionId.h"
 #include "questions/AnswerChecks.h"
-#include "run/SummaryPanel.h"
-#include "target/SettingsBlock.h"
+#include "screen/QuestionId.h"
+#include "screen/SummaryPanel.h"
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "run/Modes.h"
+#include "settingsfile/Modes.h"
 
 namespace sx {
 namespace {

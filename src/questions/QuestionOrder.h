@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "console/QuestionId.h"
-#include "run/Modes.h"
-#include "target/SettingsBlock.h"
+#include "screen/QuestionId.h"
+#include "settingsfile/Modes.h"
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 

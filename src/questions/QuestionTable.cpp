@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "questions/DefaultTexts.h"
-#include "run/Names.h"
+#include "screen/Names.h"
 
 namespace sx {
 namespace {

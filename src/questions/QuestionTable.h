@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/QuestionId.h"
 #include "questions/QuestionCycle.h"
+#include "screen/QuestionId.h"
 
 namespace sx {
 

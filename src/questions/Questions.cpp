@@ -3,7 +3,7 @@
 #include "questions/PasswordQuestion.h"
 #include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
-#include "run/RunContext.h"
+#include "questions/RunContext.h"
 
 namespace sx {
 

@@ -7,13 +7,13 @@
 #include "platform/Cp437.h"
 #include "questions/LetterCase.h"
 #include "questions/Questions.h"
-#include "run/ColourScheme.h"
-#include "run/ErrorLine.h"
-#include "run/Frame.h"
-#include "run/RunEnd.h"
-#include "run/ScreenLayout.h"
-#include "target/SettingsReader.h"
-#include "target/SettingsWriter.h"
+#include "questions/RunEnd.h"
+#include "run/SettingsReading.h"
+#include "screen/ColourScheme.h"
+#include "screen/ErrorLine.h"
+#include "screen/Frame.h"
+#include "screen/ScreenLayout.h"
+#include "settingsfile/SettingsWriter.h"
 
 namespace sx {
 namespace {
@@ -65,13 +65,6 @@ std::string askFileName(RunContext& run) {
     return name;
 }
 
-void closeTarget(RunContext& run) {
-    if (run.target) {
-        auto file = std::move(run.target);
-        file->close();
-    }
-}
-
 void showClosingText(RunContext& run) {
     const std::string p(productName);
     const std::array<std::string, 7> lines = {
@@ -115,19 +108,27 @@ int fatalReport(RunContext& run, const FileError& error) {
     return exitCodes::fatal;
 }
 
+// Blanks the prompt row, then commits the changed settings to the run's target file.
+void writeChangedSettings(RunContext& run) {
+    run.console.moveTo(layout::promptRow, 1);
+    use(run.console, colours::prompt);
+    run.console.print(std::string(Console::columns, ' '));
+    commitChangedSettings(*run.target, run.settings, run.modes);
+}
+
 int runQuestionsAndWrite(RunContext& run) {
     std::string name = askFileName(run);
     run.target = run.files.openReadWrite(name);
     ReadResult read =
         readSettings(run.console, run.pane, *run.target, name, run.modes.master, run.settings);
     if (read != ReadResult::ok) {
-        closeTarget(run);
+        run.closeTarget();
         return exitCodes::versionMismatch;
     }
     askQuestions(run);
     writeChangedSettings(run);
     showClosingText(run);
-    closeTarget(run);
+    run.closeTarget();
     return exitCodes::completed;
 }
 
@@ -137,16 +138,6 @@ Modes modesFromCommandTail(std::string_view commandTail) {
     std::string tail = lowerCased(
         commandTail.substr(std::min(commandTail.find_first_not_of(' '), commandTail.size())));
     return {tail.find("-all") != std::string::npos, tail.find(masterSwitch()) != std::string::npos};
-}
-
-void abandonRun(RunContext& run) {
-    run.pane.clearHelpPane();
-    use(run.console, colours::error);
-    run.console.moveTo(layout::errorRow, 1);
-    run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
-                      " program file unchanged.");
-    closeTarget(run);
-    throw RunEnd{exitCodes::abandoned};
 }
 
 int runSetup(Platform platform, std::string_view commandTail) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "run/RunContext.h"
+#include "questions/RunContext.h"
 
 namespace sx {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/TerminalPlatform.h"
-#include "run/Names.h"
+#include "questions/RunEnd.h"
 #include "run/RunDriver.h"
-#include "run/RunEnd.h"
+#include "screen/Names.h"
 
 namespace {
 

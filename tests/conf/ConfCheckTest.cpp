@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
-#include "target/Ticks.h"
+#include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {

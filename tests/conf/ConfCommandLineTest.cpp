@@ -5,7 +5,7 @@
 
 #include "conf/ConfRun.h"
 #include "conf/JsonText.h"
-#include "target/SampleFile.h"
+#include "settingsfile/SampleFile.h"
 
 namespace sx {
 namespace {

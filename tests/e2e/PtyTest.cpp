@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "target/SampleFile.h"
+#include "settingsfile/SampleFile.h"
 
 namespace sx::test {
 

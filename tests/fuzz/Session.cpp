@@ -10,11 +10,11 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "run/RunDriver.h"
-#include "target/HotkeyNames.h"
-#include "target/SampleFile.h"
-#include "target/SettingsBlock.h"
-#include "target/SettingsWriter.h"
-#include "target/Ticks.h"
+#include "settingsfile/HotkeyNames.h"
+#include "settingsfile/SampleFile.h"
+#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/SettingsWriter.h"
+#include "settingsfile/Ticks.h"
 
 namespace sx::fuzz {
 namespace {

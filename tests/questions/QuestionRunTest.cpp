@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "platform/Cp437.h"
-#include "run/SummaryPanel.h"
+#include "screen/SummaryPanel.h"
+#include "settingsfile/Ticks.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
-#include "target/Ticks.h"
 
 namespace sx {
 namespace {

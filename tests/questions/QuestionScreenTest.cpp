@@ -6,8 +6,8 @@
 #include "platform/RecordedTones.h"
 #include "questions/PasswordQuestion.h"
 #include "questions/QuestionTable.h"
-#include "run/RunContext.h"
-#include "run/RunEnd.h"
+#include "questions/RunContext.h"
+#include "questions/RunEnd.h"
 #include "support/ScreenText.h"
 
 namespace sx {

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "run/RunDriver.h"
+#include "settingsfile/SampleFile.h"
 #include "support/ScreenText.h"
-#include "target/SampleFile.h"
 
 namespace sx::test {
 namespace {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Console.h"
+#include "platform/FileSystem.h"
+#include "platform/Keyboard.h"
+#include "platform/Platform.h"
+#include "platform/ToneGenerator.h"
+#include "platform/Wipe.h"
+#include "screen/HelpPane.h"
+#include "screen/HelpTable.h"
+#include "screen/LineEditor.h"
+#include "screen/Names.h"
+#include "screen/SummaryPanel.h"
+#include "settingsfile/Modes.h"
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+// Everything one run works with, created at start-up and passed by reference.
+struct RunContext {
+    RunContext(Platform platform, Modes runModes)
+        : console(platform.console),
+          keyboard(platform.keyboard),
+          tones(platform.tones),
+          files(platform.files),
+          modes(runModes),
+          help(productName, utilityName),
+          pane(console, help),
+          editor(console, keyboard, tones, pane),
+          summary(console) {}
+    // The passwords of the run leave no copy behind, however the run ends.
+    ~RunContext() {
+        wipe(settings.currentPassword);
+        wipe(settings.newPassword);
+    }
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
+
+    // Closes the target file if it is open; it stays closed.
+    void closeTarget() {
+        if (target) {
+            auto file = std::move(target);
+            file->close();
+        }
+    }
+
+    Console& console;
+    Keyboard& keyboard;
+    ToneGenerator& tones;
+    FileSystem& files;
+    Modes modes;
+    HelpTable help;
+    HelpPane pane;
+    LineEditor editor;
+    SummaryPanel summary;
+    SettingsBlock settings;
+    std::unique_ptr<TargetFile> target;
+};
+
+}  // namespace sx

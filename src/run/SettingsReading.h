@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Console.h"
+#include "platform/FileSystem.h"
+#include "screen/HelpPane.h"
+#include "settingsfile/SettingsReader.h"
+
+namespace sx {
+
+// Shows the reading message, decodes the block and, on a mismatch or a short file, shows the
+// report in the error colour.
+ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file,
+                        const std::string& fileName, bool masterMode, SettingsBlock& settings);
+
+}  // namespace sx

@@ -1,0 +1,100 @@
+#include "screen/HelpPane.h"
+
+#include "platform/Cp437.h"
+#include "screen/ColourScheme.h"
+#include "screen/ScreenLayout.h"
+
+namespace sx {
+namespace {
+
+constexpr int paneRows = 7;
+constexpr int barColumn = 6;
+constexpr int textColumn = 7;
+// Rows 17-19 hold the scroll marks, left of the bar.
+constexpr int upMarkRow = layout::helpTopRow + 2;
+constexpr int moreRow = layout::helpTopRow + 3;
+constexpr int downMarkRow = layout::helpTopRow + 4;
+constexpr int arrowColumn = 3;
+constexpr int moreColumn = 2;
+// clearHelpPane also blanks the row below the pane.
+constexpr int clearedRows = paneRows + 1;
+
+void printAt(Console& console, int row, int column, ColourPair colour, std::string_view text) {
+    console.moveTo(row, column);
+    use(console, colour);
+    console.print(text);
+}
+
+}  // namespace
+
+void HelpPane::showHelp(QuestionId page) {
+    page_ = page;
+    firstLine_ = 1;
+    drawHelpPane();
+}
+
+void HelpPane::drawHelpPane() {
+    const std::vector<std::string>& lines = table_.page(page_);
+    for (int r = 0; r < paneRows; ++r) {
+        int row = layout::helpTopRow + r;
+        use(console_, colours::helpText);
+        blankRow(row);
+        printAt(console_, row, barColumn, colours::helpFrame, {&cp437::lineVertical, 1});
+        auto index = static_cast<std::size_t>(firstLine_ - 1 + r);
+        if (index < lines.size()) {
+            printAt(console_, row, textColumn, colours::helpText, lines[index]);
+        }
+    }
+    drawScrollMarks();
+}
+
+// Drawn after the text rows, which blanked them, so only the marks that apply are printed.
+void HelpPane::drawScrollMarks() {
+    bool moreAbove = firstLine_ > 1;
+    bool moreBelow = firstLine_ + paneRows - 1 < lineCount();
+    if (moreAbove) {
+        printAt(console_, upMarkRow, arrowColumn, colours::helpArrow, {&cp437::arrowUp, 1});
+    }
+    if (moreAbove || moreBelow) {
+        printAt(console_, moreRow, moreColumn, colours::helpFrame, "more");
+    }
+    if (moreBelow) {
+        printAt(console_, downMarkRow, arrowColumn, colours::helpArrow, {&cp437::arrowDown, 1});
+    }
+}
+
+void HelpPane::clearHelpPane() {
+    use(console_, colours::helpText);
+    for (int r = 0; r < clearedRows; ++r) {
+        blankRow(layout::helpTopRow + r);
+    }
+}
+
+bool HelpPane::scrollUp() {
+    if (firstLine_ <= 1) {
+        return false;
+    }
+    --firstLine_;
+    drawHelpPane();
+    return true;
+}
+
+bool HelpPane::scrollDown() {
+    if (firstLine_ + paneRows - 1 >= lineCount()) {
+        return false;
+    }
+    ++firstLine_;
+    drawHelpPane();
+    return true;
+}
+
+void HelpPane::blankRow(int row) {
+    console_.moveTo(row, 1);
+    console_.advanceTo(Console::columns + 1);
+}
+
+int HelpPane::lineCount() const {
+    return static_cast<int>(table_.page(page_).size());
+}
+
+}  // namespace sx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+enum class ReadResult { ok, versionMismatch, tooShort };
+
+// Decodes the settings block of an open file without touching the screen. In masterMode only
+// the version date and the master password are read. The version date is always read first;
+// on a mismatch nothing more is.
+ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& settings);
+
+}  // namespace sx

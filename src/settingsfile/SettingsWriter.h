@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "settingsfile/Modes.h"
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+// The warning time that goes with a lock time-out of T seconds when the warning question was
+// not asked.
+int derivedWarnTime(int lockTimeoutSecs);
+// Without detailedMode and masterMode, a changed lock time-out brings a derived warning time.
+void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode);
+
+// Derives the warning time where the modes call for it and puts every changed setting into the
+// open file in one commit (see commitInPlace); the staged bytes are wiped afterwards, however
+// the commit ends. Touches no screen.
+void commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
+
+}  // namespace sx

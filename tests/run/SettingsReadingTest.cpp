@@ -1,0 +1,27 @@
+#include "run/SettingsReading.h"
+
+#include <gtest/gtest.h>
+
+#include "settingsfile/SampleFile.h"
+#include "support/MemoryTargetFile.h"
+#include "support/ScreenText.h"
+
+namespace sx {
+namespace {
+
+TEST(ReadSettings, ShowsThePleaseWaitLine) {
+    Console console;
+    HelpTable table("Sentinex", "SXSetup");
+    HelpPane pane(console, table);
+    pane.showHelp(QuestionId::fileName);
+    test::MemoryTargetFile file(sampleFileBytes());
+    SettingsBlock s;
+    EXPECT_EQ(readSettings(console, pane, file, "Sentinex.com", false, s), ReadResult::ok);
+    std::string line = "      Reading Sentinex program file, please wait.";
+    EXPECT_EQ(test::rowText(console, 17), line + std::string(80 - line.size(), ' '));
+    EXPECT_EQ(console.cell(17, 7), (Cell{'R', 11, 0}));
+    EXPECT_EQ(test::rowText(console, 15), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace sx

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/Console.h"
+#include "screen/ErrorLine.h"
+#include "screen/Frame.h"
+#include "screen/SummaryPanel.h"
+#include "support/ScreenText.h"
+
+namespace sx {
+namespace {
+
+using test::cellsText;
+using test::foregroundRow;
+using test::rowText;
+
+TEST(Frame, DrawsTitleRuleTextsBannerAndSeparator) {
+    Console console;
+    drawFrame(console);
+    std::string rule = "\x11" + std::string(78, '\xC4') + "\x10";
+    std::string title = rule;
+    title.replace(5, 17, "SXSetup <11apr91>");
+    title.replace(41, 34, "Configuration Utility for Sentinex");
+    EXPECT_EQ(rowText(console, 1), title) << test::screenDump(console);
+    EXPECT_EQ(foregroundRow(console, 1), std::string(5, '9') + std::string(17, 'a') +
+                                             std::string(19, '9') + std::string(34, 'a') +
+                                             std::string(5, '9'));
+    EXPECT_EQ(rowText(console, 14), std::string(80, '\xC4'));
+    EXPECT_EQ(foregroundRow(console, 14), std::string(80, 'a'));
+
+    int start = 26;  // 31 characters: 24.5 blanks on the left rounds to the even column
+    EXPECT_EQ(cellsText(console, 2, start, start + static_cast<int>(bannerText.size()) - 1),
+              bannerText);
+    EXPECT_EQ(console.cell(2, start), (Cell{' ', 14, 4}));
+    EXPECT_EQ(console.cell(2, start - 1), Cell{});
+    EXPECT_EQ(console.cell(2, start + static_cast<int>(bannerText.size())), Cell{});
+}
+
+TEST(ErrorLine, ShowsFromColumnThreeAndWipesThroughColumnEighty) {
+    Console console;
+    console.moveTo(23, 1);
+    console.print("xx");
+    std::string message(77, 'm');
+    showError(console, message);
+    EXPECT_EQ(rowText(console, 23), "xx" + message + " ");
+    EXPECT_EQ(console.cell(23, 79), (Cell{'m', 12, 0}));
+    clearError(console);
+    EXPECT_EQ(rowText(console, 23), "xx" + std::string(78, ' '));
+    EXPECT_EQ(console.cell(23, 80), (Cell{' ', 0, 0}));
+    EXPECT_EQ(console.cursor(), (Position{24, 1}));
+}
+
+TEST(SummaryPanel, LabelsHaveTheirDotLeaders) {
+    EXPECT_EQ(summaryLabel(SummaryItem::patching), "  Patching" + std::string(29, '\xFA') + " ");
+    EXPECT_EQ(summaryLabel(SummaryItem::password), "  Unlock Password" + std::string(8, '\xFA'));
+    EXPECT_EQ(summaryLabel(SummaryItem::popupPos),
+              "    Row:Col For Pop up Window" + std::string(10, '\xFA') + " ");
+    for (int item = 0; item <= static_cast<int>(SummaryItem::clock); ++item) {
+        auto label = summaryLabel(static_cast<SummaryItem>(item));
+        EXPECT_EQ(label.size(), item == static_cast<int>(SummaryItem::password) ? 25U : 40U);
+    }
+}
+
+TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
+    Console console;
+    SummaryPanel panel(console);
+    panel.addSummaryLine(SummaryItem::patching, std::string(27, 'n'));
+    panel.addSummaryLine(SummaryItem::password, std::string(14, '\xFE'));
+    for (int i = 0; i < 6; ++i) {
+        panel.addSummaryLine(SummaryItem::lockTimeout, "05:00");
+    }
+    panel.addSummaryLine(SummaryItem::clock, std::string(27, 'c'));
+    panel.addSummaryLine(SummaryItem::hotkey, "");
+
+    EXPECT_EQ(cellsText(console, 4, 13, 40), std::string(27, 'n') + " ");
+    EXPECT_EQ(console.cell(4, 12), (Cell{0xFA, 14, 0}));
+    EXPECT_EQ(console.cell(4, 13), (Cell{'n', 11, 0}));
+    EXPECT_EQ(cellsText(console, 5, 1, 40),
+              "  Unlock Password" + std::string(8, '\xFA') + std::string(14, '\xFE') + " ");
+    EXPECT_EQ(cellsText(console, 11, 35, 40), "05:00 ");
+    EXPECT_EQ(cellsText(console, 4, 53, 80), std::string(27, 'c') + " ");
+    EXPECT_EQ(cellsText(console, 5, 41, 80), summaryLabel(SummaryItem::hotkey));
+    EXPECT_EQ(rowText(console, 12), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace sx

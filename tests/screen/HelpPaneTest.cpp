@@ -1,0 +1,162 @@
+#include "screen/HelpPane.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "screen/Names.h"
+#include "support/ScreenText.h"
+
+namespace sx {
+namespace {
+
+using test::rowText;
+using test::screenDump;
+
+// A pane row as on the screen: column 1 blank, the marks in columns 2-5, the bar in column 6
+// and the text from column 7, padded with blanks to 80 columns.
+std::string paneRow(const std::string& marks, const std::string& text) {
+    std::string row = " " + marks + "\xB3" + text;
+    row.resize(Console::columns, ' ');
+    return row;
+}
+
+class HelpPaneTest : public ::testing::Test {
+protected:
+    const std::vector<std::string>& lines(QuestionId page) const { return table.page(page); }
+    std::string pageLine(QuestionId page, int line) const {
+        const std::vector<std::string>& all = lines(page);
+        return line <= static_cast<int>(all.size()) ? all[static_cast<std::size_t>(line - 1)] : "";
+    }
+
+    Console console;
+    HelpTable table{productName, utilityName};
+    HelpPane pane{console, table};
+};
+
+TEST_F(HelpPaneTest, ShowHelpDrawsTheFirstSevenLinesWithMarksAndColours) {
+    pane.showHelp(QuestionId::fileName);
+    const std::string marks[7] = {"    ", "    ", "    ", "more", " \x19  ", "    ", "    "};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(rowText(console, 15 + r),
+                  paneRow(marks[r], pageLine(QuestionId::fileName, r + 1)))
+            << "row " << 15 + r << screenDump(console);
+        EXPECT_EQ(console.cell(15 + r, 6), (Cell{0xB3, 10, 0}));
+        EXPECT_EQ(console.cell(15 + r, 7).fg, 11);
+    }
+    EXPECT_EQ(console.cell(15, 12), (Cell{'S', 11, 0}));
+    EXPECT_EQ(test::foregroundRow(console, 18).substr(1, 4), "aaaa");
+    EXPECT_EQ(console.cell(19, 3), (Cell{0x19, 15, 0}));
+}
+
+struct ScrollCase {
+    QuestionId page;
+    int downs;
+    int ups;
+    int firstLine;
+    const char* upMark;    // row 17, columns 2-5
+    const char* moreMark;  // row 18
+    const char* downMark;  // row 19
+};
+
+constexpr const char* none = "    ";
+constexpr const char* up = " \x18  ";
+constexpr const char* down = " \x19  ";
+
+const ScrollCase scrollCases[] = {
+    {QuestionId::fileName, 0, 0, 1, none, "more", down},
+    {QuestionId::fileName, 1, 0, 2, up, "more", down},
+    {QuestionId::fileName, 3, 0, 4, up, "more", none},    // middle to bottom drops the down arrow
+    {QuestionId::fileName, 1, 1, 1, none, "more", down},  // middle to top drops the up arrow
+    {QuestionId::popupPos, 1, 0, 2, up, "more", down},
+    {QuestionId::popupPos, 9, 0, 10, up, "more", down},  // the whole picture, lines 10-16
+    {QuestionId::popupPos, 10, 0, 11, up, "more", down},
+    {QuestionId::popupPos, 11, 0, 12, up, "more", none},
+    {QuestionId::lockTimeout, 0, 0, 1, none, none, none},  // 6 lines
+    {QuestionId::multiplex, 0, 0, 1, none, none, none},    // 7 lines
+    {QuestionId::warnBeep, 0, 0, 1, none, none, none},     // 5 lines: rows 20-21 only the bar
+};
+
+TEST_F(HelpPaneTest, ScrollingShowsTheLinesFromFirstLineAndTheMatchingMarks) {
+    for (const ScrollCase& c : scrollCases) {
+        pane.showHelp(c.page);
+        for (int i = 0; i < c.downs; ++i) {
+            pane.scrollDown();
+        }
+        for (int i = 0; i < c.ups; ++i) {
+            pane.scrollUp();
+        }
+        SCOPED_TRACE("page " + std::to_string(static_cast<int>(c.page)) + ", " +
+                     std::to_string(c.downs) + " down, " + std::to_string(c.ups) + " up" +
+                     screenDump(console));
+        ASSERT_EQ(pane.firstLine(), c.firstLine);
+        const std::string marks[7] = {none, none, c.upMark, c.moreMark, c.downMark, none, none};
+        for (int r = 0; r < 7; ++r) {
+            EXPECT_EQ(rowText(console, 15 + r),
+                      paneRow(marks[r], pageLine(c.page, c.firstLine + r)))
+                << "row " << 15 + r;
+        }
+    }
+}
+
+// firstLine stays within 1 .. max(1, lines - 6); at either end a scroll fails and the screen
+// stays exactly as it was.
+TEST_F(HelpPaneTest, ScrollingStopsAtBothEndsOfEveryPage) {
+    for (int number = 1; number <= questionCount; ++number) {
+        auto page = static_cast<QuestionId>(number);
+        int lastFirstLine = std::max(1, static_cast<int>(lines(page).size()) - 6);
+        pane.showHelp(page);
+        std::string top = screenDump(console);
+        EXPECT_FALSE(pane.scrollUp()) << "page " << number;
+        EXPECT_EQ(screenDump(console), top);
+        for (int expected = 2; expected <= lastFirstLine; ++expected) {
+            ASSERT_TRUE(pane.scrollDown()) << "page " << number;
+            EXPECT_EQ(pane.firstLine(), expected);
+        }
+        std::string bottom = screenDump(console);
+        EXPECT_FALSE(pane.scrollDown()) << "page " << number;
+        EXPECT_EQ(pane.firstLine(), lastFirstLine);
+        EXPECT_EQ(screenDump(console), bottom);
+    }
+}
+
+TEST_F(HelpPaneTest, UpThenDownGivesBackTheSamePicture) {
+    pane.showHelp(QuestionId::popupPos);
+    for (int i = 0; i < 5; ++i) {
+        pane.scrollDown();
+    }
+    std::string before = screenDump(console);
+    std::string coloursBefore = test::foregroundRow(console, 17) + test::foregroundRow(console, 19);
+    ASSERT_TRUE(pane.scrollUp());
+    ASSERT_TRUE(pane.scrollDown());
+    EXPECT_EQ(screenDump(console), before);
+    EXPECT_EQ(test::foregroundRow(console, 17) + test::foregroundRow(console, 19), coloursBefore);
+}
+
+TEST_F(HelpPaneTest, ShowHelpStartsAgainFromTheFirstLine) {
+    pane.showHelp(QuestionId::popupPos);
+    pane.scrollDown();
+    pane.scrollDown();
+    pane.showHelp(QuestionId::popupPos);
+    EXPECT_EQ(pane.firstLine(), 1);
+    EXPECT_EQ(pane.currentPage(), QuestionId::popupPos);
+    EXPECT_EQ(rowText(console, 15), paneRow(none, pageLine(QuestionId::popupPos, 1)));
+}
+
+TEST_F(HelpPaneTest, ClearBlanksRowsFifteenToTwentyTwoOnly) {
+    const std::string filled(Console::columns, 'X');
+    for (int row = 14; row <= 23; ++row) {
+        console.moveTo(row, 1);
+        console.print(filled);
+    }
+    pane.showHelp(QuestionId::fileName);
+    pane.clearHelpPane();
+    EXPECT_EQ(rowText(console, 14), filled);
+    for (int row = 15; row <= 22; ++row) {
+        EXPECT_EQ(rowText(console, row), std::string(Console::columns, ' ')) << "row " << row;
+    }
+    EXPECT_EQ(rowText(console, 23), filled);
+}
+
+}  // namespace
+}  // namespace sx

@@ -1,0 +1,251 @@
+#include "screen/LineEditor.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/MemoryKeyboard.h"
+#include "platform/RecordedTones.h"
+#include "screen/ColourScheme.h"
+#include "screen/Names.h"
+#include "screen/ScreenLayout.h"
+#include "support/ScreenText.h"
+
+namespace sx {
+namespace {
+
+using test::rowText;
+using test::screenDump;
+
+constexpr int fieldRow = layout::promptRow;
+constexpr char glyph = '\xB1';
+constexpr char mask = '\xF9';
+const Tone high{1000, 1};
+const Tone low{500, 1};
+const Tone limit{100, 1};
+
+std::vector<Tone> errorBeeps(int count) {
+    std::vector<Tone> tones;
+    for (int i = 0; i < count; ++i) {
+        tones.push_back(high);
+        tones.push_back(low);
+    }
+    return tones;
+}
+
+// A row of blanks with `text` from `column` on.
+std::string rowWith(int column, const std::string& text) {
+    std::string row(Console::columns, ' ');
+    row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    return row;
+}
+
+class LineEditorTest : public ::testing::Test {
+protected:
+    // Reads a field on the prompt row the way the questions do.
+    std::string read(int column, int maxLength, bool masked = false) {
+        console.moveTo(fieldRow, column);
+        use(console, colours::input);
+        return editor.readLine(maxLength, masked);
+    }
+    // Runs a field on the keys typed so far, without Enter, and leaves it as it stands.
+    void readUntilKeysRunOut(int column, int maxLength, bool masked = false) {
+        EXPECT_THROW(read(column, maxLength, masked), KeysExhausted);
+    }
+    std::string fieldRowText() const { return rowText(console, fieldRow); }
+
+    Console console;
+    MemoryKeyboard keys;
+    RecordedTones tones;
+    HelpTable table{productName, utilityName};
+    HelpPane pane{console, table};
+    LineEditor editor{console, keys, tones, pane};
+};
+
+TEST_F(LineEditorTest, EnterOnAnEmptyFieldErasesTheGlyph) {
+    keys.type("\r");
+    EXPECT_EQ(read(65, 5), "");
+    EXPECT_EQ(fieldRowText(), std::string(80, ' '));
+    EXPECT_EQ(console.cursor(), (Position{fieldRow, 66}));
+    EXPECT_TRUE(tones.tones.empty());
+}
+
+TEST_F(LineEditorTest, TypedTextStaysOnTheScreenInTheInputColour) {
+    keys.type("Ab\tC\r");
+    EXPECT_EQ(read(65, 5), "Ab\tC");
+    EXPECT_EQ(fieldRowText(), rowWith(65, "Ab\tC"));
+    EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'C', 15, 0}));
+    EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
+}
+
+struct LimitCase {
+    const char* what;
+    int column;
+    int maxLength;
+    bool masked;
+    int keysTyped;
+    int kept;
+    int errorBeeps;
+};
+
+const LimitCase limitCases[] = {
+    {"length limit", 65, 5, false, 6, 5, 1},
+    {"each refused key beeps once", 65, 5, false, 8, 5, 3},
+    {"right edge, no limit", 65, 0, false, 15, 14, 1},
+    {"limit and edge together beep once", 65, 14, false, 15, 14, 1},
+    {"file-name field", 11, 0, false, 69, 68, 1},
+    {"password field", 63, 15, true, 16, 15, 1},
+};
+
+TEST_F(LineEditorTest, FieldStopsAtItsLimitOrBeforeColumnEighty) {
+    for (const LimitCase& c : limitCases) {
+        SCOPED_TRACE(c.what);
+        console.clear();
+        tones.tones.clear();
+        std::string typed;
+        for (int i = 0; i < c.keysTyped; ++i) {
+            typed += static_cast<char>('a' + i % 26);
+        }
+        keys.type(typed);
+        readUntilKeysRunOut(c.column, c.maxLength, c.masked);
+        auto kept = static_cast<std::size_t>(c.kept);
+        std::string shown = c.masked ? std::string(kept, mask) : typed.substr(0, kept);
+        EXPECT_EQ(fieldRowText(), rowWith(c.column, shown + glyph)) << screenDump(console);
+        EXPECT_EQ(console.cursor(), (Position{fieldRow, c.column + c.kept + 1}));
+        EXPECT_EQ(tones.tones, errorBeeps(c.errorBeeps));
+
+        keys.type(typed.substr(0, kept) + "\r");
+        EXPECT_EQ(read(c.column, c.maxLength, c.masked), typed.substr(0, kept));
+    }
+}
+
+TEST_F(LineEditorTest, MaskedFieldReturnsTheRealCharactersButKeepsNoTypedBytes) {
+    keys.type("Secret1\r");
+    EXPECT_EQ(read(63, 15, true), "Secret1");
+    EXPECT_EQ(fieldRowText(), rowWith(63, std::string(7, mask)));
+    EXPECT_EQ(editor.typedBytes(), "");
+
+    keys.type("plain\r");
+    EXPECT_EQ(read(63, 15), "plain");
+    EXPECT_EQ(fieldRowText(), rowWith(63, std::string("plain ") + mask));
+}
+
+TEST_F(LineEditorTest, BackspaceDropsTheLastCharacterOrBeepsOnAnEmptyField) {
+    keys.type("\b");
+    readUntilKeysRunOut(65, 5);
+    EXPECT_EQ(tones.tones, errorBeeps(1));
+    EXPECT_EQ(fieldRowText(), rowWith(65, std::string(1, glyph)));
+
+    tones.tones.clear();
+    keys.type("abc\b");
+    readUntilKeysRunOut(65, 5);
+    EXPECT_EQ(fieldRowText(), rowWith(65, std::string("ab") + glyph));
+    EXPECT_EQ(console.cursor(), (Position{fieldRow, 68}));
+    EXPECT_TRUE(tones.tones.empty());
+
+    keys.type("ab\bX\r");
+    EXPECT_EQ(read(65, 5), "aX");
+}
+
+// Esc blanks widestMark + 2 columns: the longest text the field held and the glyph behind it.
+TEST_F(LineEditorTest, EscBlanksWhatTheFieldHeldAndNothingMore) {
+    struct Case {
+        const char* keys;
+        int blanked;
+    };
+    const Case cases[] = {{"abcde\b\b\x1b", 6}, {"\x1b", 2}, {"ab\x1b", 3}};
+    const std::string marks(16, 'X');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        console.moveTo(fieldRow, 65);
+        console.print(marks);
+        keys.type(c.keys);
+        readUntilKeysRunOut(65, 5);
+        std::string expected = glyph + std::string(static_cast<std::size_t>(c.blanked - 1), ' ');
+        EXPECT_EQ(fieldRowText(), rowWith(65, expected + marks.substr(expected.size())))
+            << screenDump(console);
+        EXPECT_EQ(console.cursor(), (Position{fieldRow, 66}));
+        EXPECT_TRUE(tones.tones.empty());
+    }
+    keys.type("abc\x1bxy\r");
+    EXPECT_EQ(read(65, 5), "xy");
+}
+
+// A long file name read earlier does not widen the Esc of the next field.
+TEST_F(LineEditorTest, EscForgetsEarlierFields) {
+    keys.type(std::string(60, 'f') + "\r");
+    read(layout::fileNameColumn, 0);
+    const std::string nextRow = rowText(console, fieldRow + 1);
+    keys.type("ab\x1b\r");
+    EXPECT_EQ(read(65, 5), "");
+    EXPECT_EQ(fieldRowText(), rowWith(11, std::string(54, 'f') + "   fff"));
+    EXPECT_EQ(rowText(console, fieldRow + 1), nextRow);
+}
+
+TEST_F(LineEditorTest, ArrowsScrollTheHelpPaneAndTypingGoesOn) {
+    pane.showHelp(QuestionId::fileName);
+    keys.type("ab").up().down().type("c").down().down().down().press(Key::extended(75)).type("d\r");
+    EXPECT_EQ(read(65, 5), "abcd");
+    EXPECT_EQ(pane.firstLine(), 4);
+    EXPECT_EQ(tones.tones, (std::vector<Tone>{limit, limit}));  // first Up, last Down
+    EXPECT_EQ(fieldRowText(), rowWith(65, "abcd"));
+    EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'d', 15, 0}));
+    EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
+    const std::string& line4 = table.page(QuestionId::fileName)[3];
+    EXPECT_EQ(test::cellsText(console, 15, 7, 6 + static_cast<int>(line4.size())), line4);
+}
+
+// A pane redraw between keys leaves the pane's colours selected (at the bottom of page 1 the
+// green "more" is drawn last); every later print of the field is bright white on black again.
+TEST_F(LineEditorTest, PrintsAfterAPaneRedrawAreInTheInputColour) {
+    pane.showHelp(QuestionId::fileName);
+    const Cell blank{' ', 15, 0};
+    const Cell cursorGlyph{static_cast<std::uint8_t>(glyph), 15, 0};
+
+    keys.type("ab").down().down().down().type("\b");
+    readUntilKeysRunOut(65, 5);
+    EXPECT_EQ(console.cell(fieldRow, 66), cursorGlyph);
+    EXPECT_EQ(console.cell(fieldRow, 67), blank);
+
+    keys.type("a").up().down().type("\x1b");
+    readUntilKeysRunOut(65, 5);
+    EXPECT_EQ(console.cell(fieldRow, 65), cursorGlyph);
+    EXPECT_EQ(console.cell(fieldRow, 66), blank);
+
+    keys.up().down().type("\r");
+    read(65, 5);
+    EXPECT_EQ(console.cell(fieldRow, 65), blank);
+    EXPECT_EQ(pane.firstLine(), 4);
+}
+
+TEST_F(LineEditorTest, ShortPagesRefuseBothArrows) {
+    for (QuestionId page : {QuestionId::warnBeep, QuestionId::lockTimeout, QuestionId::multiplex}) {
+        tones.tones.clear();
+        pane.showHelp(page);
+        keys.up().down().type("\r");
+        read(65, 5);
+        EXPECT_EQ(tones.tones, (std::vector<Tone>{limit, limit}));
+        EXPECT_EQ(pane.firstLine(), 1);
+    }
+}
+
+TEST_F(LineEditorTest, InterruptAbandonsTheFieldAtOnce) {
+    keys.type("ab").press(Key::interrupt()).type("cd\r");
+    EXPECT_EQ(read(65, 5), "!");
+    EXPECT_EQ(keys.pending(), 3u);
+    // The field ends as after Enter: the text stays, the glyph is gone.
+    EXPECT_EQ(test::cellsText(console, 13, 65, 67), "ab ");
+}
+
+// The returned text holds the CP437 codes; typedBytes the bytes as typed, per character.
+TEST_F(LineEditorTest, TypedBytesFollowBackspaceAndEsc) {
+    const Key umlaut = Key::character(0x84, "\xC3\xA4");
+    keys.type("a").press(umlaut).type("b\b\r");
+    EXPECT_EQ(read(11, 0), "a\x84");
+    EXPECT_EQ(editor.typedBytes(), "a\xC3\xA4");
+
+    keys.press(umlaut).type("x\x1b").press(umlaut).type("\r");
+    EXPECT_EQ(read(11, 0), "\x84");
+    EXPECT_EQ(editor.typedBytes(), "\xC3\xA4");
+}
+
+}  // namespace
+}  // namespace sx

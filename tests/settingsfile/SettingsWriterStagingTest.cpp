@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "settingsfile/SettingsWriter.h"
+#include "settingsfile/StagedBytes.h"
+
+namespace sx {
+namespace {
+
+using Staged = std::vector<StagedByte>;
+
+SettingsBlock unlockSettings() {
+    SettingsBlock s;
+    s.passwordFieldOffset = 10;
+    s.passwordLengthOffset = 25;
+    return s;
+}
+
+Staged staged(const SettingsBlock& s) {
+    return stageChangedSettings(s);
+}
+
+Staged run(std::uint32_t offset, std::initializer_list<unsigned> values) {
+    Staged bytes;
+    for (unsigned v : values) {
+        bytes.push_back({offset++, static_cast<std::uint8_t>(v)});
+    }
+    return bytes;
+}
+
+Staged operator+(Staged a, const Staged& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(StageChangedSettings, NothingChangedStagesNothing) {
+    SettingsBlock s = unlockSettings();
+    s.lockTimeoutSecs = 90;
+    s.newPassword = "abcd";
+    s.hotkeyAnswer = "AL";
+    EXPECT_TRUE(staged(s).empty());
+}
+
+TEST(StageChangedSettings, TimesAreDigitsThenTicks) {
+    struct Case {
+        int seconds;
+        unsigned low, high;  // the tick word
+        const char* digits;
+    };
+    const Case cases[] = {
+        {1, 18, 0, "0001"},       {6, 109, 0, "0006"},      {9, 164, 0, "0009"},
+        {90, 102, 6, "0090"},     {1800, 248, 127, "1800"}, {1801, 10, 128, "1801"},
+        {3599, 222, 255, "3599"}, {0, 0, 0, "0000"},
+    };
+    for (const auto& c : cases) {
+        Staged digits;
+        for (int i = 0; i < 4; ++i) {
+            digits.push_back(
+                {static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(c.digits[i])});
+        }
+        auto at = [&](std::uint32_t offset) {
+            Staged moved = digits;
+            for (auto& b : moved) {
+                b.offset += offset;
+            }
+            return moved;
+        };
+        SettingsBlock lock = unlockSettings();
+        lock.lockTimeoutSecs = c.seconds;
+        lock.lockTimeoutChanged = true;
+        EXPECT_EQ(staged(lock), at(68) + run(32, {c.low, c.high})) << c.seconds;
+        SettingsBlock warn = unlockSettings();
+        warn.warnTimeSecs = c.seconds;
+        warn.warnTimeChanged = true;
+        EXPECT_EQ(staged(warn), at(72) + run(34, {c.low, c.high})) << c.seconds;
+        SettingsBlock blank = unlockSettings();
+        blank.blankTimeSecs = c.seconds;
+        blank.blankTimeChanged = true;
+        EXPECT_EQ(staged(blank), at(77) + run(66, {c.low, c.high})) << c.seconds;
+    }
+}
+
+TEST(StageChangedSettings, PasswordIsComplementedAndBlankPadded) {
+    SettingsBlock s = unlockSettings();
+    s.passwordChanged = true;
+    s.newPassword = "abcd";
+    EXPECT_EQ(staged(s), run(10, {158, 157, 156, 155, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) +
+                             run(25, {4}));
+    s.newPassword = "abcdefghijklmn\r";
+    EXPECT_EQ(staged(s),
+              run(10, {158, 157, 156, 155, 154, 153, 152, 151, 150, 149, 148, 147, 146, 145, 242}) +
+                  run(25, {15}));
+    SettingsBlock master;
+    master.passwordFieldOffset = 50;
+    master.passwordLengthOffset = 65;
+    master.passwordChanged = true;
+    master.newPassword = "wxyz\r";
+    EXPECT_EQ(
+        staged(master),
+        run(50, {136, 135, 134, 133, 242, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) + run(65, {5}));
+}
+
+TEST(StageChangedSettings, PopupCornerGivesFiveRowOffsets) {
+    struct Case {
+        int row, column;
+        std::initializer_list<unsigned> words;
+    };
+    const Case cases[] = {
+        {1, 1, {0, 0, 160, 0, 64, 1, 224, 1, 132, 2}},           // 0 160 320 480 644
+        {21, 57, {240, 12, 144, 13, 48, 14, 208, 14, 116, 15}},  // 3312 ... 3956
+        {5, 11, {148, 2, 52, 3, 212, 3, 116, 4, 24, 5}},         // 660 ... 1304
+    };
+    for (const auto& c : cases) {
+        SettingsBlock s = unlockSettings();
+        s.popupRow = c.row;
+        s.popupCol = c.column;
+        s.popupPosChanged = true;
+        EXPECT_EQ(staged(s),
+                  run(88, {static_cast<unsigned>(c.row), static_cast<unsigned>(c.column)}) +
+                      run(36, c.words))
+            << c.row << ":" << c.column;
+    }
+}
+
+TEST(StageChangedSettings, SingleBytesAndAnswers) {
+    struct Case {
+        const char* name;
+        void (*change)(SettingsBlock&);
+        Staged expected;
+    };
+    const Case cases[] = {
+        {"warning tone",
+         [](SettingsBlock& s) {
+             s.warnBeepTicks = 16;
+             s.warnBeepChanged = true;
+         },
+         run(28, {16})},
+        {"advisory tone",
+         [](SettingsBlock& s) {
+             s.alertBeepTicks = 0;
+             s.alertBeepChanged = true;
+         },
+         run(27, {0})},
+        {"multiplex",
+         [](SettingsBlock& s) {
+             s.multiplexId = 0xFB;
+             s.multiplexChanged = true;
+         },
+         run(46, {251})},
+        {"idle",
+         [](SettingsBlock& s) {
+             s.idleSecs = 9;
+             s.idleTimeChanged = true;
+         },
+         run(76, {'9'}) + run(30, {164, 0})},
+        {"idle 1",
+         [](SettingsBlock& s) {
+             s.idleSecs = 1;
+             s.idleTimeChanged = true;
+         },
+         run(76, {'1'}) + run(30, {18, 0})},
+        {"pop-up yes",
+         [](SettingsBlock& s) {
+             s.popupAnswer = "yes";
+             s.popupChanged = true;
+         },
+         run(29, {1})},
+        {"pop-up no",
+         [](SettingsBlock& s) {
+             s.popupAnswer = "no";
+             s.popupChanged = true;
+         },
+         run(29, {0})},
+        {"soft clock",
+         [](SettingsBlock& s) {
+             s.clockAnswer = "soft";
+             s.clockChanged = true;
+         },
+         run(47, {28})},
+        {"hard clock",
+         [](SettingsBlock& s) {
+             s.clockAnswer = "hard";
+             s.clockChanged = true;
+         },
+         run(47, {8})},
+        {"hotkey AL",
+         [](SettingsBlock& s) {
+             s.hotkeyAnswer = "AL";
+             s.hotkeyChanged = true;
+         },
+         run(48, {10})},
+        {"hotkey LR",
+         [](SettingsBlock& s) {
+             s.hotkeyAnswer = "LR";
+             s.hotkeyChanged = true;
+         },
+         run(48, {3})},
+        {"hotkey ACLR",
+         [](SettingsBlock& s) {
+             s.hotkeyAnswer = "ACLR";
+             s.hotkeyChanged = true;
+         },
+         run(48, {15})},
+        {"hotkey naming no entry",
+         [](SettingsBlock& s) {
+             s.hotkeyAnswer = "LL";
+             s.hotkeyChanged = true;
+         },
+         {}},
+        {"hotkey empty",
+         [](SettingsBlock& s) {
+             s.hotkeyAnswer = "";
+             s.hotkeyChanged = true;
+         },
+         {}},
+        {"pop-up without an answer", [](SettingsBlock& s) { s.popupChanged = true; }, {}},
+        {"clock without an answer", [](SettingsBlock& s) { s.clockChanged = true; }, {}},
+    };
+    for (const auto& c : cases) {
+        SettingsBlock s = unlockSettings();
+        c.change(s);
+        EXPECT_EQ(staged(s), c.expected) << c.name;
+    }
+}
+
+TEST(StageChangedSettings, KeepsTheFixedOrderOfTheSettings) {
+    SettingsBlock s = unlockSettings();
+    s.lockTimeoutChanged = s.passwordChanged = s.warnTimeChanged = s.blankTimeChanged = true;
+    s.warnBeepChanged = s.popupChanged = s.popupPosChanged = s.alertBeepChanged = true;
+    s.idleTimeChanged = s.multiplexChanged = s.clockChanged = s.hotkeyChanged = true;
+    s.newPassword = "abcd\r";
+    s.popupAnswer = "yes";
+    s.popupRow = s.popupCol = 1;
+    s.idleSecs = 5;
+    s.clockAnswer = "soft";
+    s.hotkeyAnswer = "AL";
+    std::vector<std::uint32_t> expected;
+    auto add = [&](std::uint32_t first, std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            expected.push_back(first + i);
+        }
+    };
+    const std::pair<std::uint32_t, std::uint32_t> fields[] = {
+        {68, 4}, {32, 2},  {10, 16}, {72, 4}, {34, 2}, {77, 4}, {66, 2}, {28, 1}, {29, 1},
+        {88, 2}, {36, 10}, {27, 1},  {76, 1}, {30, 2}, {46, 1}, {47, 1}, {48, 1},
+    };
+    for (auto [first, count] : fields) {
+        add(first, count);
+    }
+    std::vector<std::uint32_t> offsets;
+    for (const auto& b : staged(s)) {
+        offsets.push_back(b.offset);
+    }
+    EXPECT_EQ(offsets, expected);
+}
+
+TEST(DeriveWarnTime, FollowsTheLockTimeOutSteps) {
+    const std::pair<int, int> cases[] = {
+        {6, 4},   {10, 8},  {11, 7},  {15, 11}, {16, 10}, {20, 14},     {21, 13},
+        {25, 17}, {26, 16}, {30, 20}, {31, 16}, {90, 75}, {3599, 3584},
+    };
+    for (auto [lock, warn] : cases) {
+        EXPECT_EQ(derivedWarnTime(lock), warn) << lock;
+    }
+}
+
+TEST(DeriveWarnTime, OnlyForAChangedLockTimeOutInNormalMode) {
+    struct Case {
+        bool lockChanged, detailed, master, derives;
+    };
+    const Case cases[] = {
+        {true, false, false, true},
+        {false, false, false, false},
+        {true, true, false, false},
+        {true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SettingsBlock s = unlockSettings();
+        s.lockTimeoutSecs = 90;
+        s.lockTimeoutChanged = c.lockChanged;
+        s.warnTimeSecs = 0;
+        deriveWarnTime(s, c.detailed, c.master);
+        EXPECT_EQ(s.warnTimeChanged, c.derives);
+        EXPECT_EQ(s.warnTimeSecs, c.derives ? 75 : 0);
+    }
+    SettingsBlock s = unlockSettings();
+    s.lockTimeoutSecs = 90;
+    s.lockTimeoutChanged = true;
+    deriveWarnTime(s, false, false);
+    EXPECT_EQ(staged(s), run(68, {'0', '0', '9', '0'}) + run(32, {102, 6}) +
+                             run(72, {'0', '0', '7', '5'}) + run(34, {85, 5}));
+}
+
+}  // namespace
+}  // namespace sx
