@@ -4,10 +4,17 @@
 
 namespace sx {
 
+Console::Console() {
+    markAllChanged();
+}
+
 void Console::clear() {
-    cells_.fill(Cell{});
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            write(row, column, Cell{});
+        }
+    }
     cursor_ = {};
-    ++revision_;
 }
 
 void Console::setColour(int fg, int bg) {
@@ -17,16 +24,29 @@ void Console::setColour(int fg, int bg) {
 
 void Console::moveTo(int row, int column) {
     cursor_ = {std::clamp(row, 1, rows), std::clamp(column, 1, columns)};
-    ++revision_;
 }
 
 void Console::put(std::uint8_t code) {
     if (cursor_.column > columns) {
         cursor_ = {std::min(cursor_.row + 1, rows), 1};
     }
-    auto index = static_cast<std::size_t>((cursor_.row - 1) * columns + cursor_.column - 1);
-    cells_[index] = Cell{code, fg_, bg_};
+    write(cursor_.row, cursor_.column, Cell{code, fg_, bg_});
     ++cursor_.column;
+}
+
+void Console::write(int row, int column, const Cell& cell) {
+    Cell& at = cells_[static_cast<std::size_t>((row - 1) * columns + column - 1)];
+    if (at == cell) {
+        return;
+    }
+    at = cell;
+    ChangedColumns& changed = changes_[static_cast<std::size_t>(row - 1)];
+    if (!changed.any()) {
+        changed = {column, column};
+    } else {
+        changed.first = std::min(changed.first, column);
+        changed.last = std::max(changed.last, column);
+    }
 }
 
 void Console::print(std::string_view text, bool lineEnd) {
@@ -36,20 +56,22 @@ void Console::print(std::string_view text, bool lineEnd) {
     if (lineEnd) {
         cursor_ = {std::min(cursor_.row + 1, rows), 1};
     }
-    ++revision_;
 }
 
 void Console::advanceTo(int column) {
     while (cursor_.column < std::min(column, columns + 1)) {
         put(' ');
     }
-    ++revision_;
 }
 
-const Cell& Console::cell(int row, int column) const {
-    row = std::clamp(row, 1, rows);
-    column = std::clamp(column, 1, columns);
-    return cells_[static_cast<std::size_t>((row - 1) * columns + column - 1)];
+Console::Changes Console::takeChanges() {
+    Changes taken = changes_;
+    changes_.fill(ChangedColumns{});
+    return taken;
+}
+
+void Console::markAllChanged() {
+    changes_.fill(ChangedColumns{1, columns});
 }
 
 }  // namespace sx

@@ -16,8 +16,8 @@ Key TerminalKeyboard::waitKey() {
         if (handleSignals() || inputGone_) {
             return Key::interrupt();
         }
-        session_.setCrashCursor(renderer_.moveBelowContent(console_));
         session_.write(renderer_.frame(console_));
+        session_.setCrashCursor(renderer_.moveBelowContent());
         if (std::optional<Key> key = takeKey(idle_)) {
             return *key;
         }

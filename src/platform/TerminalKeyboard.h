@@ -19,7 +19,7 @@ namespace sx {
 // are dropped, so that none is applied to a field the user cannot see.
 class TerminalKeyboard : public Keyboard {
 public:
-    TerminalKeyboard(const Console& console, TerminalRenderer& renderer, TerminalSession& session,
+    TerminalKeyboard(Console& console, TerminalRenderer& renderer, TerminalSession& session,
                      TerminalSignals& signals, TerminalBell& bell, KeyDecoder decoder)
         : console_(console),
           renderer_(renderer),
@@ -41,7 +41,7 @@ private:
     // Room for a long paste without moving typed bytes to a new buffer.
     static constexpr std::size_t inputCapacity = 4096;
 
-    const Console& console_;
+    Console& console_;
     TerminalRenderer& renderer_;
     TerminalSession& session_;
     TerminalSignals& signals_;

@@ -30,25 +30,38 @@ std::optional<std::string> repeated(const std::string& step, int times) {
     return out;
 }
 
-std::optional<std::string> parameterised(const std::string& capability, int value) {
-    return capability.empty() ? std::nullopt : std::optional(expand(capability, value));
-}
+// Every place the cursor can be asked to stand: the grid and the column just past it.
+constexpr int cursorColumns = Console::columns + 1;
 
 }  // namespace
 
 TerminalRenderer::TerminalRenderer(TerminalCapabilities caps, GlyphSet glyphs)
     : caps_(std::move(caps)),
       glyphs_(usableSet(glyphs, caps_), caps_.lineDrawingMap),
-      depth_(colourDepthFor(caps_.colours)) {}
+      cursorAddress_(caps_.cursorAddress, Console::rows, cursorColumns),
+      columnAddress_(caps_.columnAddress, cursorColumns),
+      cursorLeftBy_(caps_.cursorLeftBy, cursorColumns),
+      cursorRightBy_(caps_.cursorRightBy, cursorColumns),
+      eraseCharacters_(caps_.eraseCharacters, cursorColumns),
+      foreground_(caps_.foreground, 16),
+      background_(caps_.background, 8) {
+    ColourDepth depth = colourDepthFor(caps_.colours);
+    for (int fg = 0; fg < 16; ++fg) {
+        for (int bg = 0; bg < pensPerForeground; ++bg) {
+            pens_[static_cast<std::size_t>(fg * pensPerForeground + bg)] = penFor(fg, bg, depth);
+        }
+    }
+}
 
 void TerminalRenderer::resize(int rows, int columns) {
     rows_ = rows;
     columns_ = columns;
     repaint_ = true;
     showingTooSmall_ = false;
+    belowContentRow_ = -1;
 }
 
-std::string TerminalRenderer::frame(const Console& console) {
+std::string TerminalRenderer::frame(Console& console) {
     out_ = std::exchange(pending_, {});
     if (!fits()) {
         if (!showingTooSmall_) {
@@ -74,52 +87,77 @@ void TerminalRenderer::readyPenForTyping(const Console& console) {
     }
 }
 
-std::string TerminalRenderer::finalFrame(const Console& console) {
+std::string TerminalRenderer::finalFrame(Console& console) {
     out_ = std::exchange(pending_, {});
     drawGrid(console);
     attributesOff();
-    out_ += moveBelowContent(console);
+    out_ += moveBelowContent();
     cursor_.known = false;
     return std::exchange(out_, {});
 }
 
-std::string TerminalRenderer::moveBelowContent(const Console& console) const {
+const std::string& TerminalRenderer::moveBelowContent() {
     int lastRow = 0;
     for (int row = 1; row <= shownRows(); ++row) {
-        for (int column = 1; column <= shownColumns(); ++column) {
-            const Cell& cell = console.cell(row, column);
-            if (!isBlank(cell) || cell.bg != 0) {
-                lastRow = row;
-            }
+        if (rowHoldsContent_[static_cast<std::size_t>(row - 1)]) {
+            lastRow = row;
         }
     }
-    if (lastRow < rows_) {
-        return expand(caps_.cursorAddress, lastRow, 0);
+    if (lastRow == belowContentRow_) {
+        return belowContent_;
     }
-    std::string scroll = caps_.scrollForward.empty() ? std::string("\n") : caps_.scrollForward;
-    return expand(caps_.cursorAddress, rows_ - 1, 0) + scroll;
+    belowContentRow_ = lastRow;
+    if (lastRow < rows_) {
+        belowContent_ = cursorAddress_(lastRow, 0);
+    } else {
+        std::string scroll = caps_.scrollForward.empty() ? "\n" : caps_.scrollForward;
+        belowContent_ = cursorAddress_(rows_ - 1, 0) + scroll;
+    }
+    return belowContent_;
 }
 
-void TerminalRenderer::drawGrid(const Console& console) {
+void TerminalRenderer::drawGrid(Console& console) {
     bool repainting = repaint_;
     if (repainting) {
+        console.markAllChanged();
         startRepaint();
     }
+    Console::Changes changes = console.takeChanges();
     for (int row = 1; row <= shownRows(); ++row) {
-        int column = 1;
-        while (column <= shownColumns()) {
-            if (isShownAs(row, column, console.cell(row, column))) {
-                ++column;
-            } else if (int erased = eraseRun(console, row, column); erased > 0) {
-                column += erased;
-            } else {
-                drawCell(console, row, column++);
-            }
+        ChangedColumns changed = changes[static_cast<std::size_t>(row - 1)];
+        if (changed.any()) {
+            drawColumns(console, row, changed);
+            noteContent(console, row);
         }
     }
     if (repainting) {
         out_ += caps_.cursorNormal;
     }
+}
+
+void TerminalRenderer::drawColumns(const Console& console, int row, ChangedColumns changed) {
+    int column = changed.first;
+    int last = std::min(changed.last, shownColumns());
+    while (column <= last) {
+        if (isShownAs(row, column, console.cell(row, column))) {
+            ++column;
+        } else if (int erased = eraseRun(console, row, column); erased > 0) {
+            column += erased;
+        } else {
+            drawCell(console, row, column++);
+        }
+    }
+}
+
+// Whether the row now holds anything a user would miss below the last line: a character or
+// a coloured background.
+void TerminalRenderer::noteContent(const Console& console, int row) {
+    bool holds = false;
+    for (int column = 1; column <= shownColumns() && !holds; ++column) {
+        const Cell& cell = console.cell(row, column);
+        holds = !isBlank(cell) || cell.bg != 0;
+    }
+    rowHoldsContent_[static_cast<std::size_t>(row - 1)] = holds;
 }
 
 // Clears the terminal and forgets what it showed, so that every cell is sent again.
@@ -171,11 +209,11 @@ int TerminalRenderer::eraseRun(const Console& console, int row, int column) {
     if (caps_.eraseCharacters.empty() || !caps_.backColourErase || !isBlank(first)) {
         return 0;
     }
-    TerminalPen look = penOf(first);
+    const TerminalPen& look = penOf(first);
     int lastChanged = column;
     for (int next = column + 1; next <= shownColumns(); ++next) {
         const Cell& cell = console.cell(row, next);
-        TerminalPen pen = penOf(cell);
+        const TerminalPen& pen = penOf(cell);
         if (!isBlank(cell) || pen.bg != look.bg || pen.reverse != look.reverse) {
             break;
         }
@@ -184,7 +222,7 @@ int TerminalRenderer::eraseRun(const Console& console, int row, int column) {
         }
     }
     int count = lastChanged - column + 1;
-    std::string erase = expand(caps_.eraseCharacters, count);
+    const std::string& erase = eraseCharacters_(count);
     if (static_cast<int>(erase.size()) + longestStep / 2 >= count) {
         return 0;
     }
@@ -206,7 +244,7 @@ void TerminalRenderer::moveTo(int row, int column) {
     if (cursor_.known && cursor_.row == row && cursor_.column == column) {
         return;
     }
-    std::optional<std::string> best = expand(caps_.cursorAddress, row - 1, column - 1);
+    std::optional<std::string> best = cursorAddress_(row - 1, column - 1);
     if (cursor_.known && row == cursor_.row) {
         keepShorter(best, horizontalMove(row, cursor_.column, column));
     }
@@ -226,20 +264,25 @@ void TerminalRenderer::moveTo(int row, int column) {
     cursor_ = {true, row, column};
 }
 
-std::optional<std::string> TerminalRenderer::horizontalMove(int row, int from, int to) const {
+std::optional<std::string> TerminalRenderer::horizontalMove(int row, int from, int to) {
     if (from == to) {
         return std::string();
     }
-    std::optional<std::string> best = parameterised(caps_.columnAddress, to - 1);
+    std::optional<std::string> best = parameterised(columnAddress_, to - 1);
     if (to < from) {
         keepShorter(best, repeated(caps_.cursorLeft, from - to));
-        keepShorter(best, parameterised(caps_.cursorLeftBy, from - to));
+        keepShorter(best, parameterised(cursorLeftBy_, from - to));
     } else {
         keepShorter(best, repeated(caps_.cursorRight, to - from));
-        keepShorter(best, parameterised(caps_.cursorRightBy, to - from));
+        keepShorter(best, parameterised(cursorRightBy_, to - from));
         keepShorter(best, rewrite(row, from, to));
     }
     return best;
+}
+
+std::optional<std::string> TerminalRenderer::parameterised(CachedCapability& capability,
+                                                           int value) {
+    return capability.empty() ? std::nullopt : std::optional(capability(value));
 }
 
 // Moving right by sending again the cells the cursor passes, when the terminal shows them
@@ -263,7 +306,7 @@ std::optional<std::string> TerminalRenderer::rewrite(int row, int from, int to) 
 }
 
 void TerminalRenderer::usePen(const Cell& cell) {
-    TerminalPen wanted = penOf(cell);
+    const TerminalPen& wanted = penOf(cell);
     bool blank = isBlank(cell);
     if (pen_ && penFits(wanted, blank)) {
         return;
@@ -283,11 +326,11 @@ void TerminalRenderer::usePen(const Cell& cell) {
         now.reverse = true;
     }
     if (wanted.fg >= 0 && now.fg != wanted.fg && !blank) {
-        out_ += expand(caps_.foreground, wanted.fg);
+        out_ += foreground_(wanted.fg);
         now.fg = wanted.fg;
     }
     if (wanted.bg >= 0 && now.bg != wanted.bg) {
-        out_ += expand(caps_.background, wanted.bg);
+        out_ += background_(wanted.bg);
         now.bg = wanted.bg;
     }
 }
@@ -328,8 +371,8 @@ bool TerminalRenderer::isShownAs(int row, int column, const Cell& cell) const {
         return false;
     }
     const Cell& shown = shown_[index];
-    TerminalPen was = penOf(shown);
-    TerminalPen now = penOf(cell);
+    const TerminalPen& was = penOf(shown);
+    const TerminalPen& now = penOf(cell);
     if (isBlank(shown) && isBlank(cell)) {
         return was.bg == now.bg && was.reverse == now.reverse;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/CachedCapability.h"
 #include "platform/ColourMap.h"
 #include "platform/Console.h"
 #include "platform/GlyphTable.h"
@@ -29,15 +30,16 @@ public:
     // Rings the terminal bell with the next frame.
     void ringBell() { pending_ += caps_.audibleBell; }
 
-    // The bytes that show the console as it is now. On a terminal smaller than 80 x 24 they
-    // show one line that asks for a larger one instead.
-    std::string frame(const Console& console);
+    // The bytes that show the console as it is now; they visit only the cells the console
+    // recorded as changed (every cell after a resize). On a terminal smaller than 80 x 24
+    // they show one line that asks for a larger one instead.
+    std::string frame(Console& console);
     // The last frame of a run: the grid as far as the terminal shows it, attributes off, and
     // the cursor at the start of the row below the last row that holds anything.
-    std::string finalFrame(const Console& console);
-    // Moves the cursor, from wherever it is, to the start of the row below the last row that
-    // holds anything, scrolling only when that row is the terminal's last.
-    std::string moveBelowContent(const Console& console) const;
+    std::string finalFrame(Console& console);
+    // Moves the cursor, from wherever it is, to the start of the row below the last row
+    // drawn that holds anything, scrolling only when that row is the terminal's last.
+    const std::string& moveBelowContent();
 
 private:
     struct CursorState {
@@ -46,7 +48,9 @@ private:
         int column = 1;
     };
 
-    void drawGrid(const Console& console);
+    void drawGrid(Console& console);
+    void drawColumns(const Console& console, int row, ChangedColumns changed);
+    void noteContent(const Console& console, int row);
     void drawTooSmall();
     void startRepaint();
     void drawCell(const Console& console, int row, int column);
@@ -54,14 +58,17 @@ private:
     void readyPenForTyping(const Console& console);
     void placeCursor(Position position);
     void moveTo(int row, int column);
-    std::optional<std::string> horizontalMove(int row, int from, int to) const;
+    std::optional<std::string> horizontalMove(int row, int from, int to);
     std::optional<std::string> rewrite(int row, int from, int to) const;
+    std::optional<std::string> parameterised(CachedCapability& capability, int value);
     void usePen(const Cell& cell);
     void useLineDrawing(bool on);
     void attributesOff();
     void afterWrite(int row, int column);
 
-    TerminalPen penOf(const Cell& cell) const { return penFor(cell.fg, cell.bg, depth_); }
+    const TerminalPen& penOf(const Cell& cell) const {
+        return pens_[static_cast<std::size_t>(cell.fg * pensPerForeground + cell.bg)];
+    }
     bool isBlank(const Cell& cell) const;
     bool penFits(const TerminalPen& pen, bool blank) const;
     bool isShownAs(int row, int column, const Cell& cell) const;
@@ -69,9 +76,19 @@ private:
     int shownColumns() const;
     static std::size_t indexOf(int row, int column);
 
+    static constexpr int pensPerForeground = 8;  // one per background colour
+
     TerminalCapabilities caps_;
     GlyphTable glyphs_;
-    ColourDepth depth_;
+    std::array<TerminalPen, 16 * pensPerForeground> pens_{};  // per colour pair
+    // Cursor moves up to the column just past the grid, erases and colours, kept once made.
+    CachedCapability cursorAddress_;
+    CachedCapability columnAddress_;
+    CachedCapability cursorLeftBy_;
+    CachedCapability cursorRightBy_;
+    CachedCapability eraseCharacters_;
+    CachedCapability foreground_;
+    CachedCapability background_;
     int rows_ = Console::rows;
     int columns_ = Console::columns;
     std::array<Cell, Console::rows * Console::columns> shown_{};
@@ -81,6 +98,9 @@ private:
     bool lineDrawing_ = false;
     bool repaint_ = true;
     bool showingTooSmall_ = false;
+    std::array<bool, Console::rows> rowHoldsContent_{};  // as last drawn
+    std::string belowContent_;  // moveBelowContent's move, made for belowContentRow_
+    int belowContentRow_ = -1;  // -1: not made for this terminal size
     std::string pending_;
     std::string out_;
 };

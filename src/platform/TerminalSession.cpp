@@ -85,6 +85,9 @@ void TerminalSession::suspend() {
 }
 
 void TerminalSession::setCrashCursor(std::string_view cursorMove) {
+    if (cursorMove == crashCursor_) {
+        return;
+    }
     crashCursor_ = cursorMove;
     if (active_) {
         armCrashRestore();

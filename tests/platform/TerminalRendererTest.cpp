@@ -134,6 +134,13 @@ TEST_P(RendererOnTerminal, NothingChangedSendsNothing) {
     drawSampleScreen(console_);
     show();
     EXPECT_EQ(renderer_.frame(console_), "");
+    console_.moveTo(23, 3);
+    console_.print("X");
+    console_.moveTo(23, 3);
+    console_.setColour(12, 0);
+    console_.print("A");
+    console_.moveTo(13, 16);
+    EXPECT_EQ(renderer_.frame(console_), "") << "a cell changed and changed back";
 }
 
 TEST_P(RendererOnTerminal, FinalFrameLeavesTheCursorBelowTheLastRowWritten) {
@@ -145,6 +152,29 @@ TEST_P(RendererOnTerminal, FinalFrameLeavesTheCursorBelowTheLastRowWritten) {
     EXPECT_EQ(screen_.cursorColumn(), 1);
     EXPECT_EQ(screen_.scrolledLines(), 0);
     EXPECT_EQ(screen_.text(23, 3, 18), "An error message");
+}
+
+// Where a crash leaves the cursor follows the rows drawn, down and up again.
+TEST_P(RendererOnTerminal, MoveBelowContentFollowsTheLastRowDrawn) {
+    drawSampleScreen(console_);
+    show();
+    screen_.feed(renderer_.moveBelowContent());
+    EXPECT_EQ(screen_.cursorRow(), 24);
+    console_.moveTo(23, 3);
+    console_.print(std::string(16, ' '));
+    show();
+    screen_.feed(renderer_.moveBelowContent());
+    EXPECT_EQ(screen_.cursorRow(), 16);
+    EXPECT_EQ(screen_.cursorColumn(), 1);
+    renderer_.resize(40, 100);
+    screen_.resize(40, 100);
+    console_.moveTo(25, 1);
+    console_.setColour(7, 1);
+    console_.print(" ");
+    show();
+    screen_.feed(renderer_.moveBelowContent());
+    EXPECT_EQ(screen_.cursorRow(), 26) << "a coloured blank counts";
+    EXPECT_EQ(screen_.scrolledLines(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalTypes, RendererOnTerminal,
