@@ -6,8 +6,12 @@
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/StandardDescriptors.h"
 
 int main(int argc, char** argv) {
+    if (!sx::openStandardDescriptors()) {
+        return sx::confExitCodes::unusable;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     sx::StreamPasswordLines piped(std::cin);
     sx::TerminalPasswordLines typed;

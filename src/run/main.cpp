@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/StandardDescriptors.h"
 #include "platform/TerminalPlatform.h"
 #include "questions/RunEnd.h"
 #include "run/RunDriver.h"
@@ -32,6 +33,9 @@ int complain(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!sx::openStandardDescriptors()) {
+        return sx::exitCodes::fatal;
+    }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         return complain("standard input and standard output must be a terminal");
     }

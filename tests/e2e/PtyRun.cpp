@@ -45,6 +45,7 @@ struct Launch {
     std::string dir;
     std::vector<std::string> argv;
     std::vector<std::string> env;
+    std::vector<int> closedFds;
 };
 
 // The child side: a minimal job-control shell on the pseudo-terminal that runs the program
@@ -60,6 +61,9 @@ struct Launch {
         setpgid(0, 0);
         tcsetpgrp(STDIN_FILENO, getpid());
         std::signal(SIGTTOU, SIG_DFL);
+        for (int fd : launch.closedFds) {
+            close(fd);
+        }
         if (chdir(launch.dir.c_str()) == 0) {
             execve(argv[0], argv.data(), env.data());
         }
@@ -112,7 +116,8 @@ bool sameModes(const termios& a, const termios& b) {
 }
 
 PtyRun::PtyRun(const RunOptions& options) : screen_(options.rows, options.columns) {
-    Launch launch{options.dir.string(), {SXSETUP_PATH}, {"TERM=" + options.term}};
+    Launch launch{
+        options.dir.string(), {options.program}, {"TERM=" + options.term}, options.closedFds};
     launch.argv.insert(launch.argv.end(), options.args.begin(), options.args.end());
     if (!options.lang.empty()) {
         launch.env.push_back("LANG=" + options.lang);
@@ -215,8 +220,12 @@ void PtyRun::hangUp() {
 }
 
 void PtyRun::signal(int number) {
+    kill(pid(), number);
+}
+
+pid_t PtyRun::pid() {
     waitUntil([this] { return program_ > 0; });
-    kill(program_, number);
+    return program_;
 }
 
 // Waits for output or a report, then takes in all that is there.

@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 
 struct RunOptions {
     std::filesystem::path dir;  // the program's current directory
+    std::string program = SXSETUP_PATH;
     std::vector<std::string> args;
+    std::vector<int> closedFds;  // closed before the program starts
     std::string term = "xterm-256color";
     std::string lang = "C.UTF-8";
     int rows = 25;
@@ -67,6 +69,8 @@ public:
     // Every byte the program has written so far.
     std::size_t bytesSeen() const { return output_.size(); }
     const std::string& output() const { return output_; }
+    // The program's process id, once it runs.
+    pid_t pid();
 
 private:
     void pump(std::chrono::milliseconds wait);
