@@ -16,8 +16,10 @@ Key TerminalKeyboard::waitKey() {
         if (handleSignals() || inputGone_) {
             return Key::interrupt();
         }
-        session_.write(renderer_.frame(console_));
+        // A crash from the moment the frame shows leaves the cursor below it.
+        std::string frame = renderer_.frame(console_);
         session_.setCrashCursor(renderer_.moveBelowContent());
+        session_.write(frame);
         if (std::optional<Key> key = takeKey(idle_)) {
             return *key;
         }

@@ -141,7 +141,7 @@ void TerminalRenderer::drawColumns(const Console& console, int row, ChangedColum
     while (column <= last) {
         if (isShownAs(row, column, console.cell(row, column))) {
             ++column;
-        } else if (int erased = eraseRun(console, row, column); erased > 0) {
+        } else if (int erased = eraseRun(console, row, column, last); erased > 0) {
             column += erased;
         } else {
             drawCell(console, row, column++);
@@ -202,16 +202,17 @@ void TerminalRenderer::drawCell(const Console& console, int row, int column) {
     afterWrite(row, column);
 }
 
-// Erases a run of changed blanks of one background in one go, where the terminal erases
-// with the current background; returns the cells done, 0 when blanks are cheaper.
-int TerminalRenderer::eraseRun(const Console& console, int row, int column) {
+// Erases a run of changed blanks of one background, up to the last changed column at most, in
+// one go, where the terminal erases with the current background; returns the cells done, 0
+// when blanks are cheaper.
+int TerminalRenderer::eraseRun(const Console& console, int row, int column, int lastChangedColumn) {
     const Cell& first = console.cell(row, column);
     if (caps_.eraseCharacters.empty() || !caps_.backColourErase || !isBlank(first)) {
         return 0;
     }
     const TerminalPen& look = penOf(first);
     int lastChanged = column;
-    for (int next = column + 1; next <= shownColumns(); ++next) {
+    for (int next = column + 1; next <= lastChangedColumn; ++next) {
         const Cell& cell = console.cell(row, next);
         const TerminalPen& pen = penOf(cell);
         if (!isBlank(cell) || pen.bg != look.bg || pen.reverse != look.reverse) {

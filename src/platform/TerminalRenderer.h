@@ -54,7 +54,7 @@ private:
     void drawTooSmall();
     void startRepaint();
     void drawCell(const Console& console, int row, int column);
-    int eraseRun(const Console& console, int row, int column);
+    int eraseRun(const Console& console, int row, int column, int lastChangedColumn);
     void readyPenForTyping(const Console& console);
     void placeCursor(Position position);
     void moveTo(int row, int column);
