@@ -3,10 +3,12 @@
 #include "conf/CheckReport.h"
 #include "conf/ConfCommandLine.h"
 #include "conf/ConsistencyCheck.h"
+#include "conf/FileFailure.h"
 #include "conf/SettingNames.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "conf/TypedText.h"
+#include "platform/NewFile.h"
 #include "platform/Wipe.h"
 #include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
@@ -73,10 +75,11 @@ bool unusable(std::ostream& err, const std::string& file, ReadResult result,
 }
 
 int show(const ConfRequest& request, ConfIo io) {
-    auto file = io.files.openReadOnly(request.file);
+    std::unique_ptr<TargetFile> file;
+    throwIfFailed(io.files.openReadOnly(request.file, file));
     StoredSettings stored;
     ReadResult result = readStoredSettings(*file, stored);
-    file->close();
+    throwIfFailed(file->close());
     if (unusable(io.err, request.file, result, stored.settings.versionDate)) {
         return codes::unusable;
     }
@@ -85,9 +88,10 @@ int show(const ConfRequest& request, ConfIo io) {
 }
 
 int check(const ConfRequest& request, ConfIo io) {
-    auto file = io.files.openReadOnly(request.file);
+    std::unique_ptr<TargetFile> file;
+    throwIfFailed(io.files.openReadOnly(request.file, file));
     std::vector<Finding> findings = findInconsistencies(*file);
-    file->close();
+    throwIfFailed(file->close());
     (request.json ? writeCheckJson : writeCheckText)(io.out, request.file, findings);
     return findings.empty() ? codes::done : codes::found;
 }
@@ -121,22 +125,26 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
 }
 
 int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, std::ostream& err) {
-    try {
-        commitChangedSettings(file, settings, modes);
-        file.close();
-    } catch (const FileError& error) {
-        err << "sxconf: " << error.what() << '\n';
+    FileStatus status = commitChangedSettings(file, settings, modes);
+    if (status.ok()) {
+        status = file.close();
+    }
+    if (!status.ok()) {
+        err << "sxconf: " << status.message() << '\n';
         return codes::writeFailed;
     }
     return codes::done;
 }
 
 int set(const ConfRequest& request, ConfIo io) {
-    auto file = io.files.openReadWrite(request.file);
+    std::unique_ptr<TargetFile> file;
+    throwIfFailed(io.files.openReadWrite(request.file, file));
     SettingsBlock settings;
     WipeOnExit wipeCurrent(settings.currentPassword);
     WipeOnExit wipeNew(settings.newPassword);
-    ReadResult result = decodeSettings(*file, false, settings);
+    FileStatus status;
+    ReadResult result = decodeSettings(*file, false, settings, status);
+    throwIfFailed(status);
     if (unusable(io.err, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
@@ -153,7 +161,7 @@ int set(const ConfRequest& request, ConfIo io) {
 
 int create(const ConfRequest& request, ConfIo io) {
     try {
-        writeSampleFile(request.file);
+        writeNewFile(request.file, sampleFileBytes());
     } catch (const std::runtime_error& error) {
         io.err << "sxconf: " << error.what() << '\n';
         return codes::unusable;
@@ -189,7 +197,7 @@ int runConf(const std::vector<std::string>& args, ConfIo io) {
         return dispatch(parseConfCommandLine(args), io);
     } catch (const UsageError& error) {
         usageFailure(io.err, error.what());
-    } catch (const FileError& error) {
+    } catch (const FileFailure& error) {
         io.err << "sxconf: " << error.what() << '\n';
     }
     return codes::unusable;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conf/FileFailure.h"
 #include "conf/StoredSettings.h"
 #include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
@@ -176,7 +177,8 @@ void checkStoredValues(Findings& f, const SettingsBlock& s) {
 }  // namespace
 
 std::vector<Finding> findInconsistencies(TargetFile& file) {
-    std::uint64_t size = file.size();
+    std::uint64_t size = 0;
+    throwIfFailed(file.size(size));
     if (size < offsets::blockEnd) {
         return {{"file", "holds " + std::to_string(size) +
                              " bytes; a settings block needs at least " +

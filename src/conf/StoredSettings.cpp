@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conf/FileFailure.h"
 #include "platform/Wipe.h"
 
 namespace sx {
@@ -47,15 +48,20 @@ std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& 
 ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored) {
     SettingsBlock master;
     WipeOnExit wipeMaster(master.currentPassword);
-    ReadResult result = decodeSettings(file, true, master);
+    FileStatus status;
+    ReadResult result = decodeSettings(file, true, master, status);
+    throwIfFailed(status);
     stored.settings.versionDate = master.versionDate;
     if (result != ReadResult::ok) {
         return result;
     }
-    decodeSettings(file, false, stored.settings);
+    decodeSettings(file, false, stored.settings, status);
+    throwIfFailed(status);
     stored.block.clear();
     for (unsigned offset = 0; offset < offsets::blockEnd; ++offset) {
-        stored.block.push_back(file.readByte(offset));
+        std::uint8_t byte = 0;
+        throwIfFailed(file.readByte(offset, byte));
+        stored.block.push_back(byte);
     }
     stored.password =
         factsOf(stored.settings.currentPassword, stored.block[offsets::unlockPasswordLength]);

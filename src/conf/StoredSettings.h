@@ -40,7 +40,7 @@ struct StoredSettings {
 std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& block);
 
 // Reads the block of an open file. On versionMismatch only settings.versionDate is filled;
-// on tooShort nothing is.
+// on tooShort nothing is. Throws FileFailure when a read fails.
 ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored);
 
 }  // namespace sx

@@ -10,7 +10,7 @@ namespace sx {
 // `typed` holds the bytes the user actually typed for a character (its UTF-8 form on a
 // terminal), so that a file name is opened with exactly those bytes.
 struct Key {
-    enum class Kind : std::uint8_t { character, extended, interrupt };
+    enum class Kind : std::uint8_t { character, extended, interrupt, exhausted };
     Kind kind = Kind::character;
     std::uint8_t code = 0;
     std::string typed;
@@ -24,9 +24,9 @@ struct Key {
     static Key extended(std::uint8_t scanCode) { return {Kind::extended, scanCode, {}}; }
     // The user asked to abandon the run from outside the field (a terminal signal).
     static Key interrupt() { return {Kind::interrupt, 0, {}}; }
-
-    bool isCharacter(std::uint8_t c) const { return kind == Kind::character && code == c; }
-    bool isExtended(std::uint8_t scan) const { return kind == Kind::extended && code == scan; }
+    // The keyboard will never give another key (a script that ran out): the run ends at once
+    // and draws nothing more.
+    static Key exhausted() { return {Kind::exhausted, 0, {}}; }
 };
 
 namespace keys {

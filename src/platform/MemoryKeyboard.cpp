@@ -16,7 +16,8 @@ MemoryKeyboard& MemoryKeyboard::press(Key key) {
 
 Key MemoryKeyboard::waitKey() {
     if (keys_.empty()) {
-        throw KeysExhausted();
+        ranOut_ = true;
+        return Key::exhausted();
     }
     Key key = std::move(keys_.front());
     keys_.pop_front();

@@ -1,21 +1,14 @@
 #pragma once
 
 #include <deque>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/Keyboard.h"
 
 namespace sx {
 
-// Thrown when a scripted run asks for a key that the script does not have.
-class KeysExhausted : public std::runtime_error {
-public:
-    KeysExhausted()
-        : std::runtime_error("the scripted keys ran out while the program waited for a key") {}
-};
-
-// Keys from a script, for tests: never waits.
+// Keys from a script, for tests: never waits. Once the script has run out it answers every
+// wait with Key::exhausted().
 class MemoryKeyboard : public Keyboard {
 public:
     // Each byte becomes one character key; '\r' is Enter, '\b' Backspace, '\x1b' Esc.
@@ -26,9 +19,12 @@ public:
 
     Key waitKey() override;
     std::size_t pending() const { return keys_.size(); }
+    // Whether a wait found the script empty.
+    bool ranOut() const { return ranOut_; }
 
 private:
     std::deque<Key> keys_;
+    bool ranOut_ = false;
 };
 
 }  // namespace sx

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+
+#include "platform/SignalHold.h"
 
 namespace sx {
 namespace {
@@ -19,26 +22,27 @@ bool parentDirectoryExists(const std::string& name) {
     return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-[[noreturn]] void fail(int error, const std::string& name, const std::string& doing) {
-    throw FileError(describeFileError(error, name), doing + " " + name);
+FileStatus failure(int error, const std::string& name, const std::string& doing) {
+    return {describeFileError(error, name), doing + " " + name};
 }
 
 // Opens without blocking or taking a controlling terminal and refuses anything but a regular file.
-int openRegular(const std::string& name, int access, const std::string& doing) {
+FileStatus openRegular(const std::string& name, int access, const std::string& doing, int& fd) {
     if (name.find('\0') != std::string::npos) {
-        throw FileError("Bad file name", doing + " a name holding a NUL character");
+        return {"Bad file name", doing + " a name holding a NUL character"};
     }
-    int fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        fail(errno, name, doing);
+        return failure(errno, name, doing);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         int error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
         ::close(fd);
-        fail(error, name, doing);
+        fd = -1;
+        return failure(error, name, doing);
     }
-    return fd;
+    return {};
 }
 
 class PosixTargetFile : public TargetFile {
@@ -52,31 +56,27 @@ public:
     PosixTargetFile(const PosixTargetFile&) = delete;
     PosixTargetFile& operator=(const PosixTargetFile&) = delete;
 
-    std::uint64_t size() const override {
+    FileStatus size(std::uint64_t& bytes) const override {
         struct stat info {};
         if (::fstat(fd_, &info) != 0) {
-            fail(errno, name_, "while reading");
+            return failure(errno, name_, "while reading");
         }
-        return static_cast<std::uint64_t>(info.st_size);
+        bytes = static_cast<std::uint64_t>(info.st_size);
+        return {};
     }
 
-    std::uint8_t readByte(std::uint32_t offset) override {
-        std::uint8_t value = 0;
-        ssize_t got = ::pread(fd_, &value, 1, static_cast<off_t>(offset));
+    FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
+        ssize_t got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
         if (got < 0) {
-            fail(errno, name_, "while reading");
+            return failure(errno, name_, "while reading");
         }
         if (got == 0) {
-            throw FileError("Input past end of file", "while reading " + name_);
+            return {"Input past end of file", "while reading " + name_};
         }
-        return value;
+        return {};
     }
 
-    void writeByte(std::uint32_t offset, std::uint8_t value) override {
-        writeAt(offset, std::span<const std::uint8_t>(&value, 1));
-    }
-
-    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
+    FileStatus writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
@@ -85,30 +85,47 @@ public:
                 continue;
             }
             if (put <= 0) {
-                fail(put < 0 ? errno : ENOSPC, name_, "while writing");
+                return failure(put < 0 ? errno : ENOSPC, name_, "while writing");
             }
             done += static_cast<std::size_t>(put);
         }
+        return {};
     }
 
-    void sync() override {
+    FileStatus sync() override {
         if (::fsync(fd_) != 0) {
-            fail(errno, name_, "while writing");
+            return failure(errno, name_, "while writing");
         }
+        return {};
     }
 
-    void close() override {
+    FileStatus close() override {
         int fd = fd_;
         fd_ = -1;
         if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) {
-            fail(errno, name_, "while closing");
+            return failure(errno, name_, "while closing");
         }
+        return {};
     }
+
+    // The signals that would end the run are held back while an update is under way.
+    void holdInterruptions() override { hold_.emplace(); }
+    void releaseInterruptions() override { hold_.reset(); }
 
 private:
     int fd_;
     std::string name_;
+    std::optional<SignalHold> hold_;
 };
+
+FileStatus open(const std::string& name, int access, std::unique_ptr<TargetFile>& file) {
+    int fd = -1;
+    FileStatus status = openRegular(name, access, "while opening", fd);
+    if (status.ok()) {
+        file = std::make_unique<PosixTargetFile>(fd, name);
+    }
+    return status;
+}
 
 }  // namespace
 
@@ -144,19 +161,23 @@ std::string describeFileError(int error, const std::string& name) {
     }
 }
 
-void PosixFileSystem::testExists(const std::string& name) {
-    int fd = openRegular(name, O_RDONLY, "while testing");
-    if (::close(fd) != 0 && errno != EINTR) {
-        fail(errno, name, "while testing");
+FileStatus PosixFileSystem::testExists(const std::string& name) {
+    int fd = -1;
+    FileStatus status = openRegular(name, O_RDONLY, "while testing", fd);
+    if (status.ok() && ::close(fd) != 0 && errno != EINTR) {
+        return failure(errno, name, "while testing");
     }
+    return status;
 }
 
-std::unique_ptr<TargetFile> PosixFileSystem::openReadWrite(const std::string& name) {
-    return std::make_unique<PosixTargetFile>(openRegular(name, O_RDWR, "while opening"), name);
+FileStatus PosixFileSystem::openReadWrite(const std::string& name,
+                                          std::unique_ptr<TargetFile>& file) {
+    return open(name, O_RDWR, file);
 }
 
-std::unique_ptr<TargetFile> PosixFileSystem::openReadOnly(const std::string& name) {
-    return std::make_unique<PosixTargetFile>(openRegular(name, O_RDONLY, "while opening"), name);
+FileStatus PosixFileSystem::openReadOnly(const std::string& name,
+                                         std::unique_ptr<TargetFile>& file) {
+    return open(name, O_RDONLY, file);
 }
 
 }  // namespace sx

@@ -8,12 +8,13 @@ namespace sx {
 std::string describeFileError(int error, const std::string& name);
 
 // Files of the real file system. Opens never block and never acquire a controlling
-// terminal, and only regular files are accepted.
+// terminal, and only regular files are accepted. An update holds back the signals that would
+// end the run.
 class PosixFileSystem : public FileSystem {
 public:
-    void testExists(const std::string& name) override;
-    std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override;
-    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override;
+    FileStatus testExists(const std::string& name) override;
+    FileStatus openReadWrite(const std::string& name, std::unique_ptr<TargetFile>& file) override;
+    FileStatus openReadOnly(const std::string& name, std::unique_ptr<TargetFile>& file) override;
 };
 
 }  // namespace sx

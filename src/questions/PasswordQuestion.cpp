@@ -4,7 +4,6 @@
 #include "platform/Wipe.h"
 #include "questions/PasswordDialogue.h"
 #include "questions/RunContext.h"
-#include "questions/RunEnd.h"
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
 #include "screen/ScreenLayout.h"
@@ -45,20 +44,23 @@ std::string summaryValue(PasswordStep end) {
 
 }  // namespace
 
-void askPassword(RunContext& run) {
+Asked askPassword(RunContext& run) {
     run.pane.showHelp(QuestionId::password);
     PasswordDialogue dialogue(run.settings.currentPassword, run.modes.detailed);
     while (!dialogue.finished()) {
         drawPrompt(run.console, dialogue.step(), run.modes.master);
         run.console.moveTo(layout::promptRow, layout::passwordInputColumn);
         use(run.console, colours::input);
-        std::string answer = run.editor.readLine(longestAnswer, true);
-        WipeOnExit wipeAnswer(answer);
-        clearError(run.console);
-        if (!answer.empty() && answer[0] == '!') {
-            abandonRun(run);
+        std::optional<std::string> answer = run.editor.readLine(longestAnswer, true);
+        if (!answer) {
+            return Asked::exhausted;
         }
-        if (auto message = dialogue.answer(answer); !message.empty()) {
+        WipeOnExit wipeAnswer(*answer);
+        clearError(run.console);
+        if (!answer->empty() && answer->front() == '!') {
+            return Asked::abandoned;
+        }
+        if (auto message = dialogue.answer(*answer); !message.empty()) {
             showError(run.console, message);
         }
     }
@@ -67,6 +69,7 @@ void askPassword(RunContext& run) {
         run.settings.passwordChanged = true;
     }
     run.summary.addSummaryLine(SummaryItem::password, summaryValue(dialogue.step()));
+    return Asked::settled;
 }
 
 }  // namespace sx

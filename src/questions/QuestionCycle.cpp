@@ -2,7 +2,6 @@
 
 #include "platform/Cp437.h"
 #include "questions/RunContext.h"
-#include "questions/RunEnd.h"
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
 #include "screen/ScreenLayout.h"
@@ -47,21 +46,24 @@ bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
     return false;
 }
 
-// One attempt: prompt, answer, checks; settled when the question is done.
-SettledAnswer attempt(RunContext& run, const QuestionParams& question) {
+// One attempt: prompt, answer, checks; `settled` is filled when the run goes on.
+Asked attempt(RunContext& run, const QuestionParams& question, SettledAnswer& settled) {
     drawPrompt(run.console, question, question.defaultText(run.settings));
     run.console.moveTo(layout::promptRow, layout::inputColumn);
     use(run.console, colours::input);
-    std::string answer = run.editor.readLine(question.maxLength, false);
-    clearError(run.console);
-    if (!answer.empty() && answer[0] == '!') {
-        abandonRun(run);
+    std::optional<std::string> answer = run.editor.readLine(question.maxLength, false);
+    if (!answer) {
+        return Asked::exhausted;
     }
-    SettledAnswer settled = settleAnswer(question, answer, run.settings);
+    clearError(run.console);
+    if (!answer->empty() && answer->front() == '!') {
+        return Asked::abandoned;
+    }
+    settled = settleAnswer(question, *answer, run.settings);
     if (!settled.settled()) {
         showError(run.console, settled.message);
     }
-    return settled;
+    return Asked::settled;
 }
 
 }  // namespace
@@ -83,13 +85,16 @@ SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answ
     return {AnswerOutcome::accepted, {}, verdict.text.empty() ? std::string(answer) : verdict.text};
 }
 
-void askQuestion(RunContext& run, const QuestionParams& question) {
+Asked askQuestion(RunContext& run, const QuestionParams& question) {
     run.pane.showHelp(question.id);
-    SettledAnswer settled = attempt(run, question);
+    SettledAnswer settled{AnswerOutcome::refused, {}, {}};
     while (!settled.settled()) {
-        settled = attempt(run, question);
+        if (Asked asked = attempt(run, question, settled); asked != Asked::settled) {
+            return asked;
+        }
     }
     run.summary.addSummaryLine(question.summary, settled.summaryText);
+    return Asked::settled;
 }
 
 }  // namespace sx

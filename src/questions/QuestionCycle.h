@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "questions/AnswerChecks.h"
+#include "questions/Asked.h"
 #include "screen/QuestionId.h"
 #include "screen/SummaryPanel.h"
 #include "settingsfile/SettingsBlock.h"
@@ -57,6 +58,6 @@ SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answ
 
 // Shows the question's help page, asks until an answer is kept or accepted, stores it and
 // lists it in the summary panel. An answer beginning with "!" abandons the run.
-void askQuestion(RunContext& run, const QuestionParams& question);
+Asked askQuestion(RunContext& run, const QuestionParams& question);
 
 }  // namespace sx

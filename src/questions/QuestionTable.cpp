@@ -1,7 +1,6 @@
 #include "questions/QuestionTable.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "questions/DefaultTexts.h"
 #include "screen/Names.h"
@@ -113,14 +112,14 @@ std::array<QuestionParams, 11> buildTable() {
 
 }  // namespace
 
-const QuestionParams& questionParams(QuestionId id) {
+const QuestionParams* questionParams(QuestionId id) {
     static const std::array<QuestionParams, 11> table = buildTable();
     for (const auto& question : table) {
         if (question.id == id) {
-            return question;
+            return &question;
         }
     }
-    throw std::logic_error("no cycle parameters for this question");
+    return nullptr;
 }
 
 }  // namespace sx

@@ -6,7 +6,7 @@
 namespace sx {
 
 // The parameters of a question that runs the ask-validate cycle: every question but the file
-// name and the password. Throws std::logic_error for those two.
-const QuestionParams& questionParams(QuestionId id);
+// name and the password. Nothing for those two.
+const QuestionParams* questionParams(QuestionId id);
 
 }  // namespace sx

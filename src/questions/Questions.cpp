@@ -7,17 +7,18 @@
 
 namespace sx {
 
-void askQuestions(RunContext& run) {
+Asked askQuestions(RunContext& run) {
     for (QuestionId id : questionOrder(run.modes)) {
         if (!askedAtItsTurn(id, run.settings)) {
             continue;
         }
-        if (id == QuestionId::password) {
-            askPassword(run);
-        } else {
-            askQuestion(run, questionParams(id));
+        Asked asked =
+            id == QuestionId::password ? askPassword(run) : askQuestion(run, *questionParams(id));
+        if (asked != Asked::settled) {
+            return asked;
         }
     }
+    return Asked::settled;
 }
 
 }  // namespace sx

@@ -39,11 +39,12 @@ struct RunContext {
     RunContext& operator=(const RunContext&) = delete;
 
     // Closes the target file if it is open; it stays closed.
-    void closeTarget() {
-        if (target) {
-            auto file = std::move(target);
-            file->close();
+    FileStatus closeTarget() {
+        if (!target) {
+            return {};
         }
+        auto file = std::move(target);
+        return file->close();
     }
 
     Console& console;

@@ -7,7 +7,7 @@
 #include "platform/Cp437.h"
 #include "questions/LetterCase.h"
 #include "questions/Questions.h"
-#include "questions/RunEnd.h"
+#include "run/ExitCodes.h"
 #include "run/SettingsReading.h"
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
@@ -39,8 +39,8 @@ void blankRow(Console& console, int row) {
     console.print(std::string(Console::columns, ' '));
 }
 
-// Asks for the file, tests that it exists and lists it; returns the name to open.
-std::string askFileName(RunContext& run) {
+// Asks for the file; on `settled`, `name` holds the name to open and `shown` the name as shown.
+Asked askFileName(RunContext& run, std::string& name, std::string& shown) {
     Console& console = run.console;
     console.moveTo(layout::fileQuestionRow, 1);
     use(console, colours::prompt);
@@ -52,17 +52,23 @@ std::string askFileName(RunContext& run) {
     console.moveTo(layout::promptRow, layout::fileNameColumn - 1);
     console.print(std::string(1, cp437::arrowRight));
     use(console, colours::input);
-    std::string answer = run.editor.readLine(0, false);
-    if (!answer.empty() && answer.front() == '!') {
-        abandonRun(run);
+    std::optional<std::string> answer = run.editor.readLine(0, false);
+    if (!answer) {
+        return Asked::exhausted;
     }
-    std::string shown = answer.empty() ? defaultFileName() : answer;
-    std::string name = answer.empty() ? shown : run.editor.typedBytes();
-    run.files.testExists(name);
-    blankRow(console, layout::fileQuestionRow);
-    blankRow(console, layout::promptRow);
+    if (!answer->empty() && answer->front() == '!') {
+        return Asked::abandoned;
+    }
+    shown = answer->empty() ? defaultFileName() : *answer;
+    name = answer->empty() ? shown : run.editor.typedBytes();
+    return Asked::settled;
+}
+
+// Clears the file question and lists the file as the first summary line.
+void listFileName(RunContext& run, const std::string& shown) {
+    blankRow(run.console, layout::fileQuestionRow);
+    blankRow(run.console, layout::promptRow);
     run.summary.addSummaryLine(SummaryItem::patching, shownFileName(shown));
-    return name;
 }
 
 void showClosingText(RunContext& run) {
@@ -87,7 +93,7 @@ void showClosingText(RunContext& run) {
 }
 
 // The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
-int fatalReport(RunContext& run, const FileError& error) {
+int fatalReport(RunContext& run, const FileStatus& error) {
     // A long place keeps its end, which says what became of the file.
     std::string message = error.cause() + " " + error.place();
     if (message.size() > Console::columns) {
@@ -109,27 +115,73 @@ int fatalReport(RunContext& run, const FileError& error) {
 }
 
 // Blanks the prompt row, then commits the changed settings to the run's target file.
-void writeChangedSettings(RunContext& run) {
+FileStatus writeChangedSettings(RunContext& run) {
     run.console.moveTo(layout::promptRow, 1);
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
-    commitChangedSettings(*run.target, run.settings, run.modes);
+    return commitChangedSettings(*run.target, run.settings, run.modes);
+}
+
+// Closes the target file and ends the run with `exitCode`, or with the fatal report when the
+// file does not close.
+int closeAndEnd(RunContext& run, int exitCode) {
+    FileStatus closed = run.closeTarget();
+    return closed.ok() ? exitCode : fatalReport(run, closed);
+}
+
+// The "!" exit: abort message, target file closed, exit code 1.
+int abandonRun(RunContext& run) {
+    run.pane.clearHelpPane();
+    use(run.console, colours::error);
+    run.console.moveTo(layout::errorRow, 1);
+    run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
+                      " program file unchanged.");
+    return closeAndEnd(run, exitCodes::abandoned);
+}
+
+// The end of a run that stopped at a question.
+int endAt(RunContext& run, Asked asked) {
+    return asked == Asked::abandoned ? abandonRun(run) : exitCodes::keysExhausted;
+}
+
+// Opens the file and reads its settings; true when the questions may follow, else `exitCode`
+// says how the run ends.
+bool openAndRead(RunContext& run, const std::string& name, int& exitCode) {
+    FileStatus status = run.files.openReadWrite(name, run.target);
+    ReadResult read = ReadResult::failed;
+    if (status.ok()) {
+        read = readSettings(run.console, run.pane, *run.target, name, run.modes.master,
+                            run.settings, status);
+    }
+    if (read == ReadResult::failed) {
+        exitCode = fatalReport(run, status);
+    } else if (read != ReadResult::ok) {
+        exitCode = closeAndEnd(run, exitCodes::versionMismatch);
+    }
+    return read == ReadResult::ok;
 }
 
 int runQuestionsAndWrite(RunContext& run) {
-    std::string name = askFileName(run);
-    run.target = run.files.openReadWrite(name);
-    ReadResult read =
-        readSettings(run.console, run.pane, *run.target, name, run.modes.master, run.settings);
-    if (read != ReadResult::ok) {
-        run.closeTarget();
-        return exitCodes::versionMismatch;
+    std::string name;
+    std::string shown;
+    if (Asked asked = askFileName(run, name, shown); asked != Asked::settled) {
+        return endAt(run, asked);
     }
-    askQuestions(run);
-    writeChangedSettings(run);
+    if (FileStatus exists = run.files.testExists(name); !exists.ok()) {
+        return fatalReport(run, exists);
+    }
+    listFileName(run, shown);
+    if (int exitCode = 0; !openAndRead(run, name, exitCode)) {
+        return exitCode;
+    }
+    if (Asked asked = askQuestions(run); asked != Asked::settled) {
+        return endAt(run, asked);
+    }
+    if (FileStatus written = writeChangedSettings(run); !written.ok()) {
+        return fatalReport(run, written);
+    }
     showClosingText(run);
-    run.closeTarget();
-    return exitCodes::completed;
+    return closeAndEnd(run, exitCodes::completed);
 }
 
 }  // namespace
@@ -143,15 +195,9 @@ Modes modesFromCommandTail(std::string_view commandTail) {
 int runSetup(Platform platform, std::string_view commandTail) {
     platform.console.clear();
     RunContext run(platform, modesFromCommandTail(commandTail));
-    try {
-        drawFrame(run.console);
-        run.pane.showHelp(QuestionId::fileName);
-        return runQuestionsAndWrite(run);
-    } catch (const RunEnd& end) {
-        return end.exitCode;
-    } catch (const FileError& error) {
-        return fatalReport(run, error);
-    }
+    drawFrame(run.console);
+    run.pane.showHelp(QuestionId::fileName);
+    return runQuestionsAndWrite(run);
 }
 
 }  // namespace sx

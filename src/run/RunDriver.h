@@ -9,7 +9,7 @@ namespace sx {
 // The modes that a command tail selects.
 Modes modesFromCommandTail(std::string_view commandTail);
 
-// One whole run on the given platform; returns the process exit code.
+// One whole run on the given platform; returns the process exit code (exitCodes).
 int runSetup(Platform platform, std::string_view commandTail);
 
 }  // namespace sx

@@ -42,16 +42,22 @@ void showTooShortReport(Console& console, HelpPane& pane, const std::string& fil
 }  // namespace
 
 ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file,
-                        const std::string& fileName, bool masterMode, SettingsBlock& settings) {
+                        const std::string& fileName, bool masterMode, SettingsBlock& settings,
+                        FileStatus& status) {
     pane.clearHelpPane();
     use(console, colours::helpText);
     console.moveTo(layout::readingRow, 7);
     console.print("Reading " + std::string(productName) + " program file, please wait.");
-    ReadResult result = decodeSettings(file, masterMode, settings);
+    ReadResult result = decodeSettings(file, masterMode, settings, status);
     if (result == ReadResult::versionMismatch) {
         showMismatchReport(console, pane, settings.versionDate);
     } else if (result == ReadResult::tooShort) {
-        showTooShortReport(console, pane, fileName, file.size());
+        std::uint64_t size = 0;
+        status = file.size(size);
+        if (!status.ok()) {
+            return ReadResult::failed;
+        }
+        showTooShortReport(console, pane, fileName, size);
     }
     return result;
 }

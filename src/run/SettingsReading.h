@@ -10,8 +10,9 @@
 namespace sx {
 
 // Shows the reading message, decodes the block and, on a mismatch or a short file, shows the
-// report in the error colour.
+// report in the error colour. On `failed`, `status` tells which file operation failed.
 ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file,
-                        const std::string& fileName, bool masterMode, SettingsBlock& settings);
+                        const std::string& fileName, bool masterMode, SettingsBlock& settings,
+                        FileStatus& status);
 
 }  // namespace sx

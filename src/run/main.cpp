@@ -7,7 +7,7 @@
 
 #include "platform/StandardDescriptors.h"
 #include "platform/TerminalPlatform.h"
-#include "questions/RunEnd.h"
+#include "run/ExitCodes.h"
 #include "run/RunDriver.h"
 #include "screen/Names.h"
 

@@ -173,12 +173,15 @@ void Field::moveLeft(int columns) {
 
 }  // namespace
 
-std::string LineEditor::readLine(int maxLength, bool masked) {
+std::optional<std::string> LineEditor::readLine(int maxLength, bool masked) {
     wipe(typed_);
     Field field(console_, tones_, pane_, maxLength, masked);
     field.start();
     for (;;) {
         Key key = keyboard_.waitKey();
+        if (key.kind == Key::Kind::exhausted) {
+            return std::nullopt;
+        }
         if (key.kind == Key::Kind::interrupt) {
             // Ends the field as Enter would, with "!" for an answer: the run is abandoned.
             field.finish();

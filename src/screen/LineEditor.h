@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Console.h"
@@ -17,8 +18,9 @@ public:
         : console_(console), keyboard_(keyboard), tones_(tones), pane_(pane) {}
 
     // Returns the line (CP437, one character per column) when Enter is pressed; maxLength 0
-    // means no limit of its own. An interrupt key returns "!" at once.
-    std::string readLine(int maxLength, bool masked);
+    // means no limit of its own. An interrupt key returns "!" at once. Nothing when the
+    // keyboard is exhausted: the field stays as it is and the run is to end.
+    std::optional<std::string> readLine(int maxLength, bool masked);
     // The bytes the user typed for the last line, as typed (UTF-8 on a terminal); empty after a
     // masked line, so that no copy of a password is kept.
     const std::string& typedBytes() const { return typed_; }

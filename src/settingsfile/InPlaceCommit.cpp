@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/SignalHold.h"
 #include "platform/Wipe.h"
 
 namespace sx {
@@ -11,55 +10,64 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes readRange(TargetFile& file, std::uint32_t first, std::uint32_t last) {
-    Bytes bytes;
+FileStatus readRange(TargetFile& file, std::uint32_t first, std::uint32_t last, Bytes& bytes) {
     for (std::uint32_t offset = first; offset <= last; ++offset) {
-        bytes.push_back(file.readByte(offset));
+        std::uint8_t byte = 0;
+        if (FileStatus status = file.readByte(offset, byte); !status.ok()) {
+            return status;
+        }
+        bytes.push_back(byte);
     }
-    return bytes;
+    return {};
 }
 
-void writeAndSync(TargetFile& file, std::uint32_t first, const Bytes& bytes) {
-    file.writeAt(first, bytes);
-    file.sync();
+FileStatus writeAndSync(TargetFile& file, std::uint32_t first, const Bytes& bytes) {
+    FileStatus status = file.writeAt(first, bytes);
+    return status.ok() ? file.sync() : status;
 }
 
-bool restore(TargetFile& file, std::uint32_t first, const Bytes& original) {
-    try {
-        writeAndSync(file, first, original);
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
+// Holds back interruptions of the file's update for one scope.
+class InterruptionHold {
+public:
+    explicit InterruptionHold(TargetFile& file) : file_(file) { file_.holdInterruptions(); }
+    ~InterruptionHold() { file_.releaseInterruptions(); }
+    InterruptionHold(const InterruptionHold&) = delete;
+    InterruptionHold& operator=(const InterruptionHold&) = delete;
+
+private:
+    TargetFile& file_;
+};
 
 }  // namespace
 
-void commitInPlace(TargetFile& file, std::span<const StagedByte> staged) {
+FileStatus commitInPlace(TargetFile& file, std::span<const StagedByte> staged) {
     if (staged.empty()) {
-        return;
+        return {};
     }
     auto [lowest, highest] = std::minmax_element(
         staged.begin(), staged.end(),
         [](const StagedByte& a, const StagedByte& b) { return a.offset < b.offset; });
     std::uint32_t first = lowest->offset;
-    // A signal that comes from here on arrives once the range is written or restored.
-    SignalHold hold;
-    Bytes original = readRange(file, first, highest->offset);
-    Bytes updated = original;
+    // An interruption that comes from here on arrives once the range is written or restored.
+    InterruptionHold hold(file);
+    Bytes original;
     // The range may hold a password's bytes.
     WipeOnExit wipeOriginal(original);
+    if (FileStatus status = readRange(file, first, highest->offset, original); !status.ok()) {
+        return status;
+    }
+    Bytes updated = original;
     WipeOnExit wipeUpdated(updated);
     for (const StagedByte& byte : staged) {
         updated[byte.offset - first] = byte.value;
     }
-    try {
-        writeAndSync(file, first, updated);
-    } catch (const FileError& failure) {
-        bool restored = restore(file, first, original);
-        throw FileError(failure.cause(),
-                        failure.place() + std::string(restored ? restoredNote : notRestoredNote));
+    FileStatus failure = writeAndSync(file, first, updated);
+    if (failure.ok()) {
+        return failure;
     }
+    bool restored = writeAndSync(file, first, original).ok();
+    return {failure.cause(),
+            failure.place() + std::string(restored ? restoredNote : notRestoredNote)};
 }
 
 }  // namespace sx

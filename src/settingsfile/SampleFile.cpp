@@ -1,11 +1,5 @@
 #include "settingsfile/SampleFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
 #include <string_view>
 
 #include "settingsfile/SettingsBlock.h"
@@ -69,20 +63,6 @@ std::vector<std::uint8_t> sampleFileBytes() {
     bytes[offsets::popupCol] = 11;
     bytes.insert(bytes.end(), programTail.begin(), programTail.end());
     return bytes;
-}
-
-void writeSampleFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw std::runtime_error(path + ": " + std::strerror(errno));
-    }
-    auto bytes = sampleFileBytes();
-    bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(path.c_str());
-        throw std::runtime_error(path + ": " + std::strerror(written ? errno : writeError));
-    }
 }
 
 }  // namespace sx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace sx {
@@ -10,9 +9,5 @@ namespace sx {
 // blanking off, both tones 4 ticks, pop-up on at row 5 column 11, idle 5 s, multiplex CCh,
 // soft clock, hotkey AL, no passwords.
 std::vector<std::uint8_t> sampleFileBytes();
-
-// Writes the sample to a new file; throws std::runtime_error when the file exists or
-// cannot be written.
-void writeSampleFile(const std::string& path);
 
 }  // namespace sx

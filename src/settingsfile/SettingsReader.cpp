@@ -8,8 +8,27 @@
 namespace sx {
 namespace {
 
+// Reads bytes of an open file and keeps the first failure; from then on nothing more is read
+// and every byte reads as 0.
+class ByteSource {
+public:
+    explicit ByteSource(TargetFile& file) : file_(file) {}
+    std::uint8_t readByte(unsigned offset) {
+        std::uint8_t byte = 0;
+        if (status_.ok()) {
+            status_ = file_.readByte(offset, byte);
+        }
+        return status_.ok() ? byte : 0;
+    }
+    const FileStatus& status() const { return status_; }
+
+private:
+    TargetFile& file_;
+    FileStatus status_;
+};
+
 // The leading decimal digits of a field (0 when it starts with anything else).
-int readDigits(TargetFile& file, unsigned offset, unsigned count) {
+int readDigits(ByteSource& file, unsigned offset, unsigned count) {
     int value = 0;
     for (unsigned i = 0; i < count; ++i) {
         std::uint8_t byte = file.readByte(offset + i);
@@ -21,7 +40,7 @@ int readDigits(TargetFile& file, unsigned offset, unsigned count) {
     return value;
 }
 
-std::string readPassword(TargetFile& file, unsigned fieldOffset, unsigned lengthOffset) {
+std::string readPassword(ByteSource& file, unsigned fieldOffset, unsigned lengthOffset) {
     // A length above the field's capacity reads the field and never what lies behind it.
     unsigned length = std::min<unsigned>(file.readByte(lengthOffset), offsets::passwordCapacity);
     std::string password;
@@ -31,7 +50,7 @@ std::string readPassword(TargetFile& file, unsigned fieldOffset, unsigned length
     return password;
 }
 
-void decodeOtherSettings(TargetFile& file, SettingsBlock& s) {
+void decodeOtherSettings(ByteSource& file, SettingsBlock& s) {
     s.lockTimeoutSecs = readDigits(file, offsets::lockTimeoutSecs, 4);
     s.warnTimeSecs = readDigits(file, offsets::warnTimeSecs, 4);
     s.blankTimeSecs = readDigits(file, offsets::blankTimeSecs, 4);
@@ -49,12 +68,7 @@ void decodeOtherSettings(TargetFile& file, SettingsBlock& s) {
     s.hotkeyText = std::string(hotkeyName(s.hotkeyMask));
 }
 
-}  // namespace
-
-ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& settings) {
-    if (file.size() < offsets::blockEnd) {
-        return ReadResult::tooShort;
-    }
+ReadResult decodeBlock(ByteSource& file, bool masterMode, SettingsBlock& settings) {
     settings.versionDate.clear();
     for (unsigned i = 0; i < utilityVersionDate.size(); ++i) {
         settings.versionDate += static_cast<char>(file.readByte(offsets::versionDate + i));
@@ -73,6 +87,24 @@ ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& sett
         decodeOtherSettings(file, settings);
     }
     return ReadResult::ok;
+}
+
+}  // namespace
+
+ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& settings,
+                          FileStatus& status) {
+    std::uint64_t size = 0;
+    status = file.size(size);
+    if (!status.ok()) {
+        return ReadResult::failed;
+    }
+    if (size < offsets::blockEnd) {
+        return ReadResult::tooShort;
+    }
+    ByteSource bytes(file);
+    ReadResult result = decodeBlock(bytes, masterMode, settings);
+    status = bytes.status();
+    return status.ok() ? result : ReadResult::failed;
 }
 
 }  // namespace sx

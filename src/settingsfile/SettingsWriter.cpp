@@ -27,11 +27,11 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
-void commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
+FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
     deriveWarnTime(settings, modes.detailed, modes.master);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     WipeOnExit wipeStaged(staged);
-    commitInPlace(file, staged);
+    return commitInPlace(file, staged);
 }
 
 }  // namespace sx

@@ -14,7 +14,7 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
 
 // Derives the warning time where the modes call for it and puts every changed setting into the
 // open file in one commit (see commitInPlace); the staged bytes are wiped afterwards, however
-// the commit ends. Touches no screen.
-void commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
+// the commit ends. Touches no screen; returns what became of the commit.
+FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
 
 }  // namespace sx

@@ -12,6 +12,7 @@
 
 #include "platform/GlyphTable.h"
 #include "platform/MemoryKeyboard.h"
+#include "platform/NewFile.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "platform/Utf8.h"
@@ -39,13 +40,10 @@ sx::Console screenInTheMiddle(const std::filesystem::path& scratch) {
     sx::PosixFileSystem files;
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(scratch);
-    sx::writeSampleFile("Sentinex.com");
+    sx::writeNewFile("Sentinex.com", sx::sampleFileBytes());
     typeAnswers(keys);
-    try {
-        sx::runSetup({console, keys, tones, files}, "-all");
-    } catch (const sx::KeysExhausted&) {
-        // The run waits for the rest of the corner: this is the screen to show.
-    }
+    // The run stops where the keys run out, in the middle of the corner: the screen to show.
+    sx::runSetup({console, keys, tones, files}, "-all");
     std::filesystem::current_path(previous);
     return console;
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/NewFile.h"
 #include "settingsfile/SampleFile.h"
 
 namespace sx::test {
@@ -35,7 +36,7 @@ std::unique_ptr<PtyRun> PtyTest::start(RunOptions options) {
 }
 
 void PtyTest::writeSample(const std::string& name) {
-    writeSampleFile((dir_ / name).string());
+    writeNewFile((dir_ / name).string(), sampleFileBytes());
 }
 
 std::vector<char> PtyTest::fileBytes(const std::string& name) const {

@@ -141,13 +141,10 @@ Outcome runOnce(const Session& s, const std::filesystem::path& dir) {
     Outcome outcome;
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    try {
-        outcome.exitCode = runSetup(Platform{console, keyboard, tones, files}, s.commandTail);
-        if (outcome.violation.empty()) {
-            outcome.violation = checkScreen(console);
-        }
-    } catch (const KeysExhausted&) {
-        outcome.exitCode = -1;
+    // A run whose keys ran out returns -1 and has drawn nothing since its last wait.
+    outcome.exitCode = runSetup(Platform{console, keyboard, tones, files}, s.commandTail);
+    if (outcome.violation.empty()) {
+        outcome.violation = checkScreen(console);
     }
     std::filesystem::current_path(previous);
     if (outcome.violation.empty()) {

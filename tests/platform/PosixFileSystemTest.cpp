@@ -19,13 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestRun;
 
-std::string causeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const FileError& error) {
-        return error.cause();
-    }
-    return "no error";
+std::string causeOf(const FileStatus& status) {
+    return status.ok() ? "no error" : status.cause();
+}
+
+// Opens for reading and writing and tells what became of it.
+FileStatus openForWriting(FileSystem& files, const std::string& name) {
+    std::unique_ptr<TargetFile> file;
+    return files.openReadWrite(name, file);
 }
 
 // A copy of a system program, running for as long as the object lives.
@@ -78,11 +79,11 @@ TEST(PosixFileSystem, HostileNamesAndFileKindsHaveAClearCause) {
         {std::string("Sentinex.com\0x", 14), "Bad file name"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(causeOf([&] { files.testExists(c.name); }), c.cause) << c.name.substr(0, 60);
-        EXPECT_EQ(causeOf([&] { files.openReadWrite(c.name); }), c.cause) << c.name.substr(0, 60);
+        EXPECT_EQ(causeOf(files.testExists(c.name)), c.cause) << c.name.substr(0, 60);
+        EXPECT_EQ(causeOf(openForWriting(files, c.name)), c.cause) << c.name.substr(0, 60);
     }
-    EXPECT_EQ(causeOf([&] { files.testExists((t.dir / "program").string()); }), "no error");
-    EXPECT_EQ(causeOf([&] { files.openReadWrite((t.dir / "program").string()); }),
+    EXPECT_EQ(causeOf(files.testExists((t.dir / "program").string())), "no error");
+    EXPECT_EQ(causeOf(openForWriting(files, (t.dir / "program").string())),
               "File in use by a running program");
     EXPECT_FALSE(fs::exists(t.dir / "missing"));
     EXPECT_FALSE(fs::exists(t.dir / "nodir"));
@@ -97,8 +98,8 @@ TEST(PosixFileSystem, ReadOnlyFileIsRefusedForWriting) {
     fs::permissions(t.dir / "Sentinex.com", fs::perms::owner_read);
     PosixFileSystem files;
     auto name = (t.dir / "Sentinex.com").string();
-    EXPECT_EQ(causeOf([&] { files.testExists(name); }), "no error");
-    EXPECT_EQ(causeOf([&] { files.openReadWrite(name); }), "Permission denied");
+    EXPECT_EQ(causeOf(files.testExists(name)), "no error");
+    EXPECT_EQ(causeOf(openForWriting(files, name)), "Permission denied");
 }
 
 // Causes that running as root hides (a read-only file, a read-only file system) or that need
@@ -120,9 +121,33 @@ TEST(PosixFileSystem, SymbolicLinkIsFollowed) {
     t.writeSample();
     fs::create_symlink(t.dir / "Sentinex.com", t.dir / "link.com");
     PosixFileSystem files;
-    auto file = files.openReadWrite((t.dir / "link.com").string());
-    EXPECT_EQ(file->readByte(81), '1');
-    file->close();
+    std::unique_ptr<TargetFile> file;
+    ASSERT_TRUE(files.openReadWrite((t.dir / "link.com").string(), file).ok());
+    std::uint8_t byte = 0;
+    EXPECT_TRUE(file->readByte(81, byte).ok());
+    EXPECT_EQ(byte, '1');
+    EXPECT_TRUE(file->close().ok());
+}
+
+bool signalsHeld() {
+    sigset_t current;
+    sigemptyset(&current);
+    pthread_sigmask(SIG_BLOCK, nullptr, &current);
+    return sigismember(&current, SIGINT) == 1 && sigismember(&current, SIGTERM) == 1 &&
+           sigismember(&current, SIGHUP) == 1;
+}
+
+TEST(PosixFileSystem, AnUpdateHoldsTheRunsSignalsOff) {
+    TestRun t;
+    t.writeSample();
+    PosixFileSystem files;
+    std::unique_ptr<TargetFile> file;
+    ASSERT_TRUE(files.openReadWrite((t.dir / "Sentinex.com").string(), file).ok());
+    ASSERT_FALSE(signalsHeld());
+    file->holdInterruptions();
+    EXPECT_TRUE(signalsHeld());
+    file->releaseInterruptions();
+    EXPECT_FALSE(signalsHeld());
 }
 
 // Each kind of file that cannot be opened ends the run with the report, exit code 255 and
@@ -160,15 +185,16 @@ TEST(PosixFileSystem, RunEndsWithTheFatalReport) {
 // A name that vanishes between the existence test and the open.
 class VanishingFileSystem : public FileSystem {
 public:
-    void testExists(const std::string& name) override {
-        real.testExists(name);
+    FileStatus testExists(const std::string& name) override {
+        FileStatus status = real.testExists(name);
         fs::remove(name);
+        return status;
     }
-    std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override {
-        return real.openReadWrite(name);
+    FileStatus openReadWrite(const std::string& name, std::unique_ptr<TargetFile>& file) override {
+        return real.openReadWrite(name, file);
     }
-    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override {
-        return real.openReadOnly(name);
+    FileStatus openReadOnly(const std::string& name, std::unique_ptr<TargetFile>& file) override {
+        return real.openReadOnly(name, file);
     }
     PosixFileSystem real;
 };

@@ -7,7 +7,6 @@
 #include "questions/PasswordQuestion.h"
 #include "questions/QuestionTable.h"
 #include "questions/RunContext.h"
-#include "questions/RunEnd.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -40,9 +39,9 @@ struct Screen {
         s.hotkeyText = "AL";
     }
 
-    void ask(QuestionId id) { askQuestion(run, questionParams(id)); }
+    Asked ask(QuestionId id) { return askQuestion(run, *questionParams(id)); }
     // Runs a question on the keys typed so far, which end in the middle of it.
-    void askUntilKeysRunOut(QuestionId id) { EXPECT_THROW(ask(id), KeysExhausted); }
+    void askUntilKeysRunOut(QuestionId id) { EXPECT_EQ(ask(id), Asked::exhausted); }
     void fillPromptRow() {
         console.moveTo(13, 1);
         console.print(std::string(80, 'X'));
@@ -262,18 +261,14 @@ TEST(QuestionScreen, NormalisedAnswersAreWhatTheSummaryShows) {
     }
 }
 
+// The abort message that follows is the driver's (see the whole-run tests).
 TEST(QuestionScreen, AnAnswerBeginningWithBangAbandons) {
     for (const char* typed : {"!", "!09:05"}) {
         Screen screen;
         screen.keys.type(std::string(typed) + "\r");
-        try {
-            screen.ask(QuestionId::lockTimeout);
-            ADD_FAILURE() << "not abandoned";
-        } catch (const RunEnd& end) {
-            EXPECT_EQ(end.exitCode, 1);
-        }
+        EXPECT_EQ(screen.ask(QuestionId::lockTimeout), Asked::abandoned) << typed;
         EXPECT_FALSE(screen.run.settings.lockTimeoutChanged);
-        EXPECT_EQ(screen.cells(23, 1, 50), "SXSetup aborted!  Sentinex program file unchanged.");
+        EXPECT_EQ(screen.cells(4, 1, 80), std::string(80, ' ')) << "nothing listed";
     }
 }
 
@@ -306,7 +301,7 @@ TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
         screen.run.settings.currentPassword = c.stored;
         screen.fillPromptRow();
         screen.keys.type(c.typed);
-        EXPECT_THROW(askPassword(screen.run), KeysExhausted);
+        EXPECT_EQ(askPassword(screen.run), Asked::exhausted);
         std::string line =
             padded(c.prompt, 61) + arrow + std::string(c.masked, cp437::bulletOperator) + "\xB1";
         EXPECT_EQ(screen.cells(13, 1, 80), padded(padded(line, 78), 80, 'X')) << c.prompt;
@@ -334,7 +329,7 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
         Screen screen(c.modes);
         screen.run.settings.currentPassword = c.stored;
         screen.keys.type(c.typed);
-        askPassword(screen.run);
+        EXPECT_EQ(askPassword(screen.run), Asked::settled);
         EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(SummaryItem::password) + c.value + " ")
             << c.typed;
         EXPECT_EQ(screen.run.settings.passwordChanged, c.changed) << c.typed;
@@ -347,7 +342,7 @@ TEST(PasswordScreen, BangAbandonsAtEveryPrompt) {
         Screen screen;
         screen.run.settings.currentPassword = "secret\r";
         screen.keys.type(typed);
-        EXPECT_THROW(askPassword(screen.run), RunEnd) << typed;
+        EXPECT_EQ(askPassword(screen.run), Asked::abandoned) << typed;
         EXPECT_FALSE(screen.run.settings.passwordChanged) << typed;
     }
 }

@@ -47,7 +47,7 @@ TEST(SettleAnswer, KeepsAcceptsOrRefusesUnderTheQuestionsEmptyAnswerRule) {
         settings.lockTimeoutChanged = c.lockChanged;
         settings.warnTimeSecs = 45;
         settings.multiplexId = 0xC0;
-        SettledAnswer settled = settleAnswer(questionParams(c.id), c.answer, settings);
+        SettledAnswer settled = settleAnswer(*questionParams(c.id), c.answer, settings);
         EXPECT_EQ(settled.outcome, c.outcome);
         EXPECT_EQ(settled.message, c.message);
         if (settled.settled()) {

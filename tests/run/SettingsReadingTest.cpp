@@ -16,7 +16,8 @@ TEST(ReadSettings, ShowsThePleaseWaitLine) {
     pane.showHelp(QuestionId::fileName);
     test::MemoryTargetFile file(sampleFileBytes());
     SettingsBlock s;
-    EXPECT_EQ(readSettings(console, pane, file, "Sentinex.com", false, s), ReadResult::ok);
+    FileStatus status;
+    EXPECT_EQ(readSettings(console, pane, file, "Sentinex.com", false, s, status), ReadResult::ok);
     std::string line = "      Reading Sentinex program file, please wait.";
     EXPECT_EQ(test::rowText(console, 17), line + std::string(80 - line.size(), ' '));
     EXPECT_EQ(console.cell(17, 7), (Cell{'R', 11, 0}));

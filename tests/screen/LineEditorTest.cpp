@@ -44,11 +44,15 @@ protected:
     std::string read(int column, int maxLength, bool masked = false) {
         console.moveTo(fieldRow, column);
         use(console, colours::input);
-        return editor.readLine(maxLength, masked);
+        std::optional<std::string> line = editor.readLine(maxLength, masked);
+        EXPECT_TRUE(line.has_value()) << "the keys ran out";
+        return line.value_or("");
     }
     // Runs a field on the keys typed so far, without Enter, and leaves it as it stands.
     void readUntilKeysRunOut(int column, int maxLength, bool masked = false) {
-        EXPECT_THROW(read(column, maxLength, masked), KeysExhausted);
+        console.moveTo(fieldRow, column);
+        use(console, colours::input);
+        EXPECT_EQ(editor.readLine(maxLength, masked), std::nullopt);
     }
     std::string fieldRowText() const { return rowText(console, fieldRow); }
 

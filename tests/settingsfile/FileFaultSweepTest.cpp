@@ -17,17 +17,18 @@ public:
     SweepFiles(FileSystem& inner, int failAt) : inner_(inner), failAt_(failAt) {}
 
     // Each operation passes through here: the one numbered failAt fails instead.
-    void step(const char* doing, const std::string& name) {
+    FileStatus step(const char* doing, const std::string& name) {
         if (++count == failAt_) {
-            throw FileError("Device I/O error", std::string(doing) + " " + name);
+            return {"Device I/O error", std::string(doing) + " " + name};
         }
+        return {};
     }
-    void testExists(const std::string& name) override {
-        step("while testing", name);
-        inner_.testExists(name);
+    FileStatus testExists(const std::string& name) override {
+        FileStatus status = step("while testing", name);
+        return status.ok() ? inner_.testExists(name) : status;
     }
-    std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override;
-    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override;
+    FileStatus openReadWrite(const std::string& name, std::unique_ptr<TargetFile>& file) override;
+    FileStatus openReadOnly(const std::string& name, std::unique_ptr<TargetFile>& file) override;
 
     int count = 0;
     int syncedAt = 0;  // the operation whose flush first succeeded
@@ -41,32 +42,32 @@ class SweepFile : public TargetFile {
 public:
     SweepFile(std::unique_ptr<TargetFile> inner, SweepFiles& files, std::string name)
         : inner_(std::move(inner)), files_(files), name_(std::move(name)) {}
-    std::uint64_t size() const override {
-        files_.step("while reading", name_);
-        return inner_->size();
+    FileStatus size(std::uint64_t& bytes) const override {
+        FileStatus status = files_.step("while reading", name_);
+        return status.ok() ? inner_->size(bytes) : status;
     }
-    std::uint8_t readByte(std::uint32_t offset) override {
-        files_.step("while reading", name_);
-        return inner_->readByte(offset);
+    FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
+        FileStatus status = files_.step("while reading", name_);
+        return status.ok() ? inner_->readByte(offset, byte) : status;
     }
-    void writeByte(std::uint32_t offset, std::uint8_t value) override {
-        files_.step("while writing", name_);
-        inner_->writeByte(offset, value);
+    FileStatus writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
+        FileStatus status = files_.step("while writing", name_);
+        return status.ok() ? inner_->writeAt(offset, bytes) : status;
     }
-    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
-        files_.step("while writing", name_);
-        inner_->writeAt(offset, bytes);
-    }
-    void sync() override {
-        files_.step("while writing", name_);
-        inner_->sync();
-        if (files_.syncedAt == 0) {
+    FileStatus sync() override {
+        FileStatus status = files_.step("while writing", name_);
+        if (!status.ok()) {
+            return status;
+        }
+        status = inner_->sync();
+        if (status.ok() && files_.syncedAt == 0) {
             files_.syncedAt = files_.count;
         }
+        return status;
     }
-    void close() override {
-        files_.step("while closing", name_);
-        inner_->close();
+    FileStatus close() override {
+        FileStatus status = files_.step("while closing", name_);
+        return status.ok() ? inner_->close() : status;
     }
 
 private:
@@ -75,14 +76,29 @@ private:
     std::string name_;
 };
 
-std::unique_ptr<TargetFile> SweepFiles::openReadWrite(const std::string& name) {
-    step("while opening", name);
-    return std::make_unique<SweepFile>(inner_.openReadWrite(name), *this, name);
+// Opens through the inner file system and wraps what it opened.
+FileStatus SweepFiles::openReadWrite(const std::string& name, std::unique_ptr<TargetFile>& file) {
+    FileStatus status = step("while opening", name);
+    std::unique_ptr<TargetFile> inner;
+    if (status.ok()) {
+        status = inner_.openReadWrite(name, inner);
+    }
+    if (status.ok()) {
+        file = std::make_unique<SweepFile>(std::move(inner), *this, name);
+    }
+    return status;
 }
 
-std::unique_ptr<TargetFile> SweepFiles::openReadOnly(const std::string& name) {
-    step("while opening", name);
-    return std::make_unique<SweepFile>(inner_.openReadOnly(name), *this, name);
+FileStatus SweepFiles::openReadOnly(const std::string& name, std::unique_ptr<TargetFile>& file) {
+    FileStatus status = step("while opening", name);
+    std::unique_ptr<TargetFile> inner;
+    if (status.ok()) {
+        status = inner_.openReadOnly(name, inner);
+    }
+    if (status.ok()) {
+        file = std::make_unique<SweepFile>(std::move(inner), *this, name);
+    }
+    return status;
 }
 
 // A "-all" run that changes every setting.

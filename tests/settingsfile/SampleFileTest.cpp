@@ -32,16 +32,6 @@ TEST(SampleFile, TickWordsAndRowOffsetsAgreeWithTheSettings) {
     EXPECT_EQ(std::string(b.begin() + 102, b.begin() + 112), "Stand-in p");
 }
 
-TEST(SampleFile, NeverOverwrites) {
-    test::TestRun t;
-    auto path = (t.dir / "Sentinex.com").string();
-    writeSampleFile(path);
-    EXPECT_EQ(t.fileBytes(), sampleFileBytes());
-    { std::ofstream(path, std::ios::binary) << "mine"; }
-    EXPECT_THROW(writeSampleFile(path), std::runtime_error);
-    EXPECT_EQ(t.fileBytes().size(), 4U);
-}
-
 TEST(Ticks, RoundToTheNearestTick) {
     const std::pair<int, int> cases[] = {{1, 18},       {6, 109},      {9, 164},     {90, 1638},
                                          {1800, 32760}, {1801, 32778}, {3599, 65502}};

@@ -18,17 +18,21 @@ using test::Bytes;
 class ReadLog : public TargetFile {
 public:
     explicit ReadLog(Bytes bytes) : bytes_(std::move(bytes)) {}
-    std::uint64_t size() const override { return bytes_.size(); }
-    std::uint8_t readByte(std::uint32_t offset) override {
+    FileStatus size(std::uint64_t& count) const override {
+        count = bytes_.size();
+        return {};
+    }
+    FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
         read.push_back(offset);
-        return bytes_.at(offset);
+        byte = bytes_.at(offset);
+        return {};
     }
-    void writeByte(std::uint32_t, std::uint8_t) override { ADD_FAILURE() << "written"; }
-    void writeAt(std::uint32_t, std::span<const std::uint8_t>) override {
+    FileStatus writeAt(std::uint32_t, std::span<const std::uint8_t>) override {
         ADD_FAILURE() << "written";
+        return {};
     }
-    void sync() override {}
-    void close() override {}
+    FileStatus sync() override { return {}; }
+    FileStatus close() override { return {}; }
     std::vector<std::uint32_t> read;
 
 private:
@@ -40,7 +44,8 @@ SettingsBlock decode(const std::function<void(Bytes&)>& patch, bool master = fal
     patch(bytes);
     ReadLog file(bytes);
     SettingsBlock settings;
-    EXPECT_EQ(decodeSettings(file, master, settings), ReadResult::ok);
+    FileStatus status;
+    EXPECT_EQ(decodeSettings(file, master, settings, status), ReadResult::ok);
     return settings;
 }
 
@@ -120,12 +125,13 @@ TEST(DecodeSettings, ReadsOnlyWhatTheModeNeeds) {
     bytes[25] = 0;
     ReadLog master(bytes);
     SettingsBlock s;
-    ASSERT_EQ(decodeSettings(master, true, s), ReadResult::ok);
+    FileStatus status;
+    ASSERT_EQ(decodeSettings(master, true, s, status), ReadResult::ok);
     EXPECT_EQ(master.read,
               (std::vector<std::uint32_t>{81, 82, 83, 84, 85, 86, 87, 65, 50, 51, 52, 53, 54, 55}));
 
     ReadLog normal(sampleFileBytes());  // length 0: no character byte read
-    ASSERT_EQ(decodeSettings(normal, false, s), ReadResult::ok);
+    ASSERT_EQ(decodeSettings(normal, false, s, status), ReadResult::ok);
     EXPECT_EQ(std::count(normal.read.begin(), normal.read.end(), 10U), 0);
     for (auto offset : normal.read) {
         EXPECT_FALSE(offset >= 50 && offset <= 65) << offset;
@@ -137,7 +143,8 @@ TEST(DecodeSettings, LengthAboveFifteenReadsFifteenCharacters) {
     putPassword(bytes, 10, "abcdefghijklmno", 200);
     ReadLog file(bytes);
     SettingsBlock s;
-    ASSERT_EQ(decodeSettings(file, false, s), ReadResult::ok);
+    FileStatus status;
+    ASSERT_EQ(decodeSettings(file, false, s, status), ReadResult::ok);
     EXPECT_EQ(s.currentPassword, "abcdefghijklmno");
     EXPECT_EQ(std::count(file.read.begin(), file.read.end(), 26U), 0);
 }
@@ -147,7 +154,8 @@ TEST(DecodeSettings, MismatchStopsAfterTheDate) {
     bytes[87] = '2';
     ReadLog file(bytes);
     SettingsBlock s;
-    EXPECT_EQ(decodeSettings(file, false, s), ReadResult::versionMismatch);
+    FileStatus status;
+    EXPECT_EQ(decodeSettings(file, false, s, status), ReadResult::versionMismatch);
     EXPECT_EQ(file.read.size(), 7U);
     EXPECT_EQ(s.versionDate, "11apr92");
 }

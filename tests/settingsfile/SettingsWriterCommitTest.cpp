@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <numeric>
 
@@ -34,47 +33,41 @@ TEST(CommitInPlace, OneWriteOverTheChangedRangeThenOneFlush) {
     for (const auto& b : staged) {
         expected[b.offset] = b.value;
     }
-    commitInPlace(file, staged);
+    EXPECT_TRUE(commitInPlace(file, staged).ok());
     EXPECT_EQ(file.bytes, expected);
     EXPECT_EQ(file.writes, 1);
     EXPECT_EQ(file.syncs, 1);
 }
 
-bool signalsHeld() {
-    sigset_t current;
-    sigemptyset(&current);
-    pthread_sigmask(SIG_BLOCK, nullptr, &current);
-    return sigismember(&current, SIGINT) == 1 && sigismember(&current, SIGTERM) == 1 &&
-           sigismember(&current, SIGHUP) == 1;
-}
-
-// Notes whether the signals that end a run were held off at each write and flush.
-class SignalWatch : public MemoryTargetFile {
+// Notes whether interruptions were held off at each write and flush.
+class InterruptionWatch : public MemoryTargetFile {
 public:
     using MemoryTargetFile::MemoryTargetFile;
-    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> data) override {
-        heldAtEveryStep = heldAtEveryStep && signalsHeld();
-        MemoryTargetFile::writeAt(offset, data);
+    FileStatus writeAt(std::uint32_t offset, std::span<const std::uint8_t> data) override {
+        heldAtEveryStep = heldAtEveryStep && held;
+        return MemoryTargetFile::writeAt(offset, data);
     }
-    void sync() override {
-        heldAtEveryStep = heldAtEveryStep && signalsHeld();
-        MemoryTargetFile::sync();
+    FileStatus sync() override {
+        heldAtEveryStep = heldAtEveryStep && held;
+        return MemoryTargetFile::sync();
     }
+    void holdInterruptions() override { held = true; }
+    void releaseInterruptions() override { held = false; }
+    bool held = false;
     bool heldAtEveryStep = true;
 };
 
-TEST(CommitInPlace, HoldsSignalsOffWhileWritingAndReleasesThemAfter) {
-    ASSERT_FALSE(signalsHeld());
-    SignalWatch file(countingBytes(120));
-    commitInPlace(file, staged);
+TEST(CommitInPlace, HoldsInterruptionsOffWhileWritingAndReleasesThemAfter) {
+    InterruptionWatch file(countingBytes(120));
+    EXPECT_TRUE(commitInPlace(file, staged).ok());
     EXPECT_EQ(file.syncs, 1);
     EXPECT_TRUE(file.heldAtEveryStep);
-    EXPECT_FALSE(signalsHeld());
+    EXPECT_FALSE(file.held);
 }
 
 TEST(CommitInPlace, NothingStagedTouchesNothing) {
     MemoryTargetFile file(countingBytes(90));
-    commitInPlace(file, {});
+    EXPECT_TRUE(commitInPlace(file, {}).ok());
     EXPECT_EQ(file.writes, 0);
     EXPECT_EQ(file.syncs, 0);
 }
@@ -82,7 +75,7 @@ TEST(CommitInPlace, NothingStagedTouchesNothing) {
 TEST(CommitInPlace, ARangePastTheEndIsRefusedBeforeAnythingIsWritten) {
     MemoryTargetFile file(countingBytes(70));
     Bytes before = file.bytes;
-    EXPECT_THROW(commitInPlace(file, staged), FileError);
+    EXPECT_FALSE(commitInPlace(file, staged).ok());
     EXPECT_EQ(file.bytes, before);
     EXPECT_EQ(file.writes, 0);
 }
@@ -108,15 +101,12 @@ TEST(CommitInPlace, AFailedWriteOrFlushRestoresTheRangeAndSaysSo) {
         Bytes before = content.bytes;
         Faults faults = c.faults;
         FaultyTargetFile file(std::move(memory), "Sentinex.com", faults);
-        try {
-            commitInPlace(file, staged);
-            ADD_FAILURE() << "no FileError";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.cause(), c.cause);
-            EXPECT_TRUE(endsWith(error.place(), c.restored ? restoredNote : notRestoredNote))
-                << error.place();
-            EXPECT_EQ(error.place().rfind("while writing Sentinex.com", 0), 0U) << error.place();
-        }
+        FileStatus error = commitInPlace(file, staged);
+        ASSERT_FALSE(error.ok());
+        EXPECT_EQ(error.cause(), c.cause);
+        EXPECT_TRUE(endsWith(error.place(), c.restored ? restoredNote : notRestoredNote))
+            << error.place();
+        EXPECT_EQ(error.place().rfind("while writing Sentinex.com", 0), 0U) << error.place();
         EXPECT_EQ(content.bytes.size(), before.size());
         if (c.restored) {
             EXPECT_EQ(content.bytes, before);

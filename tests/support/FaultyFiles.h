@@ -22,32 +22,31 @@ public:
     FaultyTargetFile(std::unique_ptr<TargetFile> inner, std::string name, Faults& faults)
         : inner_(std::move(inner)), name_(std::move(name)), faults_(faults) {}
 
-    std::uint64_t size() const override { return inner_->size(); }
-    std::uint8_t readByte(std::uint32_t offset) override { return inner_->readByte(offset); }
-    void writeByte(std::uint32_t offset, std::uint8_t value) override {
-        writeAt(offset, std::span<const std::uint8_t>(&value, 1));
+    FileStatus size(std::uint64_t& bytes) const override { return inner_->size(bytes); }
+    FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
+        return inner_->readByte(offset, byte);
     }
-    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
+    FileStatus writeAt(std::uint32_t offset, std::span<const std::uint8_t> bytes) override {
         if (faults_.failingWrites == 0) {
-            inner_->writeAt(offset, bytes);
-            return;
+            return inner_->writeAt(offset, bytes);
         }
         --faults_.failingWrites;
         std::size_t partial = std::min(faults_.bytesBeforeFailure, bytes.size());
         if (partial > 0) {
-            inner_->writeAt(offset, bytes.first(partial));
+            static_cast<void>(inner_->writeAt(offset, bytes.first(partial)));
         }
-        throw FileError("Disk full", "while writing " + name_);
+        return {"Disk full", "while writing " + name_};
     }
-    void sync() override {
+    FileStatus sync() override {
         if (faults_.failingSyncs == 0) {
-            inner_->sync();
-            return;
+            return inner_->sync();
         }
         --faults_.failingSyncs;
-        throw FileError("Device I/O error", "while writing " + name_);
+        return {"Device I/O error", "while writing " + name_};
     }
-    void close() override { inner_->close(); }
+    FileStatus close() override { return inner_->close(); }
+    void holdInterruptions() override { inner_->holdInterruptions(); }
+    void releaseInterruptions() override { inner_->releaseInterruptions(); }
 
 private:
     std::unique_ptr<TargetFile> inner_;
@@ -59,17 +58,24 @@ private:
 class FaultyFileSystem : public FileSystem {
 public:
     explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
-    void testExists(const std::string& name) override { inner_.testExists(name); }
-    std::unique_ptr<TargetFile> openReadWrite(const std::string& name) override {
-        return std::make_unique<FaultyTargetFile>(inner_.openReadWrite(name), name, faults);
+    FileStatus testExists(const std::string& name) override { return inner_.testExists(name); }
+    FileStatus openReadWrite(const std::string& name, std::unique_ptr<TargetFile>& file) override {
+        return wrap(name, inner_.openReadWrite(name, file), file);
     }
-    std::unique_ptr<TargetFile> openReadOnly(const std::string& name) override {
-        return std::make_unique<FaultyTargetFile>(inner_.openReadOnly(name), name, faults);
+    FileStatus openReadOnly(const std::string& name, std::unique_ptr<TargetFile>& file) override {
+        return wrap(name, inner_.openReadOnly(name, file), file);
     }
 
     Faults faults;
 
 private:
+    FileStatus wrap(const std::string& name, FileStatus opened, std::unique_ptr<TargetFile>& file) {
+        if (opened.ok()) {
+            file = std::make_unique<FaultyTargetFile>(std::move(file), name, faults);
+        }
+        return opened;
+    }
+
     FileSystem& inner_;
 };
 

@@ -14,25 +14,30 @@ class MemoryTargetFile : public TargetFile {
 public:
     explicit MemoryTargetFile(std::vector<std::uint8_t> content) : bytes(std::move(content)) {}
 
-    std::uint64_t size() const override { return bytes.size(); }
-    std::uint8_t readByte(std::uint32_t offset) override {
+    FileStatus size(std::uint64_t& count) const override {
+        count = bytes.size();
+        return {};
+    }
+    FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
         if (offset >= bytes.size()) {
-            throw FileError("Input past end", "of file");
+            return {"Input past end", "of file"};
         }
-        return bytes[offset];
+        byte = bytes[offset];
+        return {};
     }
-    void writeByte(std::uint32_t offset, std::uint8_t value) override {
-        writeAt(offset, std::span<const std::uint8_t>(&value, 1));
-    }
-    void writeAt(std::uint32_t offset, std::span<const std::uint8_t> data) override {
+    FileStatus writeAt(std::uint32_t offset, std::span<const std::uint8_t> data) override {
         ++writes;
         if (offset + data.size() > bytes.size()) {
             bytes.resize(offset + data.size());
         }
         std::copy(data.begin(), data.end(), bytes.begin() + offset);
+        return {};
     }
-    void sync() override { ++syncs; }
-    void close() override {}
+    FileStatus sync() override {
+        ++syncs;
+        return {};
+    }
+    FileStatus close() override { return {}; }
 
     std::vector<std::uint8_t> bytes;
     int writes = 0;

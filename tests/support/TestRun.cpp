@@ -73,12 +73,13 @@ bool TestRun::exists(const std::string& name) const {
 
 int TestRun::run(std::string_view commandTail) {
     CurrentDirectory inside(dir);
-    try {
-        return runSetup(Platform{console, keys, tones, *fileSystem}, commandTail);
-    } catch (const KeysExhausted& error) {
-        ADD_FAILURE() << error.what() << "; the screen was:" << screenDump(console);
-        return -1;
+    int exitCode = runSetup(Platform{console, keys, tones, *fileSystem}, commandTail);
+    if (keys.ranOut()) {
+        ADD_FAILURE() << "the scripted keys ran out while the program waited for a key; the "
+                         "screen was:"
+                      << screenDump(console);
     }
+    return exitCode;
 }
 
 std::string TestRun::row(int number) const {
