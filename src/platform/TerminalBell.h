@@ -6,7 +6,7 @@
 namespace sx {
 
 // Tones on a terminal without a tone device: the bell rings once per beep. A beep is every
-// tone asked for between two waits for a key (a refused key gives one beep, and the keyboard
+// tone asked for between two waits for a key (a refused key gives one beep, and the platform
 // calls `endBeep` at each wait), so the two tones of an error beep ring the bell once.
 class TerminalBell : public ToneGenerator {
 public:

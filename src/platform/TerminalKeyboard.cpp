@@ -10,21 +10,12 @@
 
 namespace sx {
 
-Key TerminalKeyboard::waitKey() {
-    bell_.endBeep();
-    for (;;) {
-        if (handleSignals() || inputGone_) {
-            return Key::interrupt();
-        }
-        // A crash from the moment the frame shows leaves the cursor below it.
-        std::string frame = renderer_.frame(console_);
-        session_.setCrashCursor(renderer_.moveBelowContent());
-        session_.write(frame);
-        if (std::optional<Key> key = takeKey(idle_)) {
-            return *key;
-        }
-        waitForInput();
-    }
+bool TerminalKeyboard::takeInterruption() {
+    return handleSignals() || inputGone_;
+}
+
+std::optional<Key> TerminalKeyboard::takeKey() {
+    return takeKey(idle_);
 }
 
 // Returns true when the run is to be abandoned.

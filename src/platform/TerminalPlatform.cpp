@@ -24,7 +24,7 @@ TerminalPlatform::TerminalPlatform()
           virtualConsoleSpeaker(STDOUT_FILENO),
           [](std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }, bell_),
       keyboard_(
-          console_, renderer_, session_, signals_, bell_,
+          console_, renderer_, session_, signals_,
           KeyDecoder(utf8Locale() ? InputEncoding::utf8 : InputEncoding::singleByte, caps_.keys)) {
     TerminalSize size = session_.measure();
     renderer_.resize(size.rows, size.columns);
@@ -33,6 +33,27 @@ TerminalPlatform::TerminalPlatform()
 TerminalPlatform::~TerminalPlatform() {
     session_.write(renderer_.finalFrame(console_));
     session_.restore();
+}
+
+Key TerminalPlatform::waitKey() {
+    bell_.endBeep();
+    for (;;) {
+        if (keyboard_.takeInterruption()) {
+            return Key::interrupt();
+        }
+        show();
+        if (std::optional<Key> key = keyboard_.takeKey()) {
+            return *key;
+        }
+        keyboard_.waitForInput();
+    }
+}
+
+void TerminalPlatform::show() {
+    // A crash from the moment the frame shows leaves the cursor below it.
+    std::string frame = renderer_.frame(console_);
+    session_.setCrashCursor(renderer_.moveBelowContent());
+    session_.write(frame);
 }
 
 }  // namespace sx
