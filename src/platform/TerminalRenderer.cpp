@@ -13,14 +13,21 @@ GlyphSet usableSet(GlyphSet wanted, const TerminalCapabilities& caps) {
     return wanted == GlyphSet::lineDrawing && !caps.hasLineDrawing() ? GlyphSet::ascii : wanted;
 }
 
+// Moves are chosen by size; a candidate is made only when it can beat the best so far.
+constexpr std::size_t anySize = std::string::npos;
+
+std::size_t sizeOf(const std::optional<std::string>& best) {
+    return best ? best->size() : anySize;
+}
+
 void keepShorter(std::optional<std::string>& best, std::optional<std::string> candidate) {
-    if (candidate && (!best || candidate->size() < best->size())) {
+    if (candidate && candidate->size() < sizeOf(best)) {
         best = std::move(candidate);
     }
 }
 
-std::optional<std::string> repeated(const std::string& step, int times) {
-    if (step.empty() || times > longestStep) {
+std::optional<std::string> repeated(const std::string& step, int times, std::size_t under) {
+    if (step.empty() || times > longestStep || step.size() * times >= under) {
         return std::nullopt;
     }
     std::string out;
@@ -247,53 +254,64 @@ void TerminalRenderer::moveTo(int row, int column) {
     }
     std::optional<std::string> best = cursorAddress_(row - 1, column - 1);
     if (cursor_.known && row == cursor_.row) {
-        keepShorter(best, horizontalMove(row, cursor_.column, column));
+        keepShorter(best, horizontalMove(row, cursor_.column, column, sizeOf(best)));
     }
     bool lineBelow = cursor_.known && row == cursor_.row + 1 && cursor_.row < rows_;
-    if (lineBelow && !caps_.cursorDown.empty()) {
-        if (auto along = horizontalMove(row, cursor_.column, column)) {
-            keepShorter(best, caps_.cursorDown + *along);
+    const std::string& down = caps_.cursorDown;
+    if (lineBelow && !down.empty() && down.size() < sizeOf(best)) {
+        if (auto along = horizontalMove(row, cursor_.column, column, sizeOf(best) - down.size())) {
+            keepShorter(best, down + *along);
         }
     }
-    if (!caps_.carriageReturn.empty() && (row == cursor_.row || lineBelow) && cursor_.known) {
-        if (auto along = horizontalMove(row, 1, column)) {
-            std::string down = row == cursor_.row ? std::string() : caps_.cursorDown;
-            keepShorter(best, caps_.carriageReturn + down + *along);
+    const std::string& back = caps_.carriageReturn;
+    std::size_t startSize = back.size() + (row == cursor_.row ? 0 : down.size());
+    bool returnFits = !back.empty() && startSize < sizeOf(best);
+    if (returnFits && (row == cursor_.row || lineBelow) && cursor_.known) {
+        if (auto along = horizontalMove(row, 1, column, sizeOf(best) - startSize)) {
+            keepShorter(best, back + (row == cursor_.row ? "" : down) + *along);
         }
     }
     out_ += *best;
     cursor_ = {true, row, column};
 }
 
-std::optional<std::string> TerminalRenderer::horizontalMove(int row, int from, int to) {
+// The shortest move along the row that is shorter than `under` bytes, if there is one.
+std::optional<std::string> TerminalRenderer::horizontalMove(int row, int from, int to,
+                                                            std::size_t under) {
     if (from == to) {
         return std::string();
     }
-    std::optional<std::string> best = parameterised(columnAddress_, to - 1);
+    std::optional<std::string> best;
+    keepShorter(best, parameterised(columnAddress_, to - 1, under));
     if (to < from) {
-        keepShorter(best, repeated(caps_.cursorLeft, from - to));
-        keepShorter(best, parameterised(cursorLeftBy_, from - to));
+        keepShorter(best, repeated(caps_.cursorLeft, from - to, std::min(under, sizeOf(best))));
+        keepShorter(best, parameterised(cursorLeftBy_, from - to, under));
     } else {
-        keepShorter(best, repeated(caps_.cursorRight, to - from));
-        keepShorter(best, parameterised(cursorRightBy_, to - from));
-        keepShorter(best, rewrite(row, from, to));
+        keepShorter(best, repeated(caps_.cursorRight, to - from, std::min(under, sizeOf(best))));
+        keepShorter(best, parameterised(cursorRightBy_, to - from, under));
+        keepShorter(best, rewrite(row, from, to, std::min(under, sizeOf(best))));
     }
     return best;
 }
 
-std::optional<std::string> TerminalRenderer::parameterised(CachedCapability& capability,
-                                                           int value) {
-    return capability.empty() ? std::nullopt : std::optional(capability(value));
+std::optional<std::string> TerminalRenderer::parameterised(CachedCapability& capability, int value,
+                                                           std::size_t under) {
+    if (capability.empty()) {
+        return std::nullopt;
+    }
+    const std::string& filled = capability(value);
+    return filled.size() < under ? std::optional(filled) : std::nullopt;
 }
 
 // Moving right by sending again the cells the cursor passes, when the terminal shows them
-// with the current pen.
-std::optional<std::string> TerminalRenderer::rewrite(int row, int from, int to) const {
+// with the current pen (and that takes fewer than `under` bytes).
+std::optional<std::string> TerminalRenderer::rewrite(int row, int from, int to,
+                                                     std::size_t under) const {
     if (to - from > longestStep || !pen_) {
         return std::nullopt;
     }
     std::string out;
-    for (int column = from; column < to; ++column) {
+    for (int column = from; column < to && out.size() < under; ++column) {
         const Cell& cell = shown_[indexOf(row, column)];
         const Glyph& glyph = glyphs_.glyph(cell.code);
         bool fits = known_[indexOf(row, column)] && glyph.lineDrawing == lineDrawing_ &&
@@ -303,7 +321,7 @@ std::optional<std::string> TerminalRenderer::rewrite(int row, int from, int to) 
         }
         out += glyph.bytes;
     }
-    return out;
+    return out.size() < under ? std::optional(out) : std::nullopt;
 }
 
 void TerminalRenderer::usePen(const Cell& cell) {

@@ -58,9 +58,10 @@ private:
     void readyPenForTyping(const Console& console);
     void placeCursor(Position position);
     void moveTo(int row, int column);
-    std::optional<std::string> horizontalMove(int row, int from, int to);
-    std::optional<std::string> rewrite(int row, int from, int to) const;
-    std::optional<std::string> parameterised(CachedCapability& capability, int value);
+    std::optional<std::string> horizontalMove(int row, int from, int to, std::size_t under);
+    std::optional<std::string> rewrite(int row, int from, int to, std::size_t under) const;
+    std::optional<std::string> parameterised(CachedCapability& capability, int value,
+                                             std::size_t under);
     void usePen(const Cell& cell);
     void useLineDrawing(bool on);
     void attributesOff();
