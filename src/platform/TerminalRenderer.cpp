@@ -27,7 +27,8 @@ void keepShorter(std::optional<std::string>& best, std::optional<std::string> ca
 }
 
 std::optional<std::string> repeated(const std::string& step, int times, std::size_t under) {
-    if (step.empty() || times > longestStep || step.size() * times >= under) {
+    if (step.empty() || times > longestStep ||
+        step.size() * static_cast<std::size_t>(times) >= under) {
         return std::nullopt;
     }
     std::string out;
