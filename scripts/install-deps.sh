@@ -7,7 +7,8 @@ packages=(
   libncurses-dev libgtest-dev libvterm-dev
   clang libclang-rt-14-dev
   locales
-  man-db groff-base jq dpkg-dev file
+  man-db groff-base mandoc jq dpkg-dev file
+  debhelper lintian
 )
 # The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
 if [[ ${CI:-} == true ]]; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds SXSetup with warnings as errors and runs every test, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes whole sessions for a minute.
+# AddressSanitizer and UndefinedBehaviorSanitizer; builds the release preset alone and the
+# Debian package (checked by lintian, and installed and removed again as root in CI); then
+# fuzzes whole sessions for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -12,6 +14,13 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== release preset"
+tests/package/release_build_test.sh "$top"
+
+echo "== Debian package"
+scripts/build-deb.sh build/deb
+tests/package/deb_install_test.sh build/deb/sxsetup_*_"$(dpkg --print-architecture)".deb
 
 echo "== fuzz (${SX_FUZZ_SECONDS:-60} s)"
 cmake --preset fuzz >/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR, with the configured prefix and with another,
-# and checks that both programs and both manual pages are there and that man renders the
-# pages without a warning. Arguments: the build folder, its configured install prefix.
+# and checks that both programs, both manual pages and the completion are there and that
+# man renders the pages without a warning. Arguments: the build folder, its configured install prefix.
 set -euo pipefail
 build=$1
 prefix=$2
@@ -23,6 +23,8 @@ check_tree() {
     [[ -z $warnings ]] || { echo "man warns about $file:"; echo "$warnings"; exit 1; }
     grep -q '^NAME' "$tmp/$page.txt" || { echo "$file renders no NAME section"; exit 1; }
   done
+  [[ -f $root/share/bash-completion/completions/sxconf ]] ||
+    { echo "missing $root/share/bash-completion/completions/sxconf"; exit 1; }
 }
 
 DESTDIR="$tmp/configured" cmake --install "$build" >/dev/null

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Completes sxconf command lines with the bash completion as bash would call it, and checks
+# that it offers exactly the settings that sxconf's own help lists. Arguments: the completion
+# file, the built sxconf.
+set -uo pipefail
+completion=$(realpath "$1")
+sxconf=$(realpath "$2")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
+touch Sentinex.com other.com
+mkdir folder
+# compopt works only while bash runs a completion function; outside one it is a no-op here.
+compopt() { :; }
+# shellcheck source=/dev/null
+source "$completion" || exit 1
+failures=0
+
+# The candidates for a line whose cursor is at its end, split into words at blanks and at
+# bash's word-break characters "=" and ":".
+candidates() {
+    local line=$1
+    local spaced=${line//=/ = }
+    spaced=${spaced//:/ : }
+    read -ra COMP_WORDS <<<"$spaced"
+    [[ $line == *' ' ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _sxconf
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd' ' -
+}
+
+expect() {
+    local line=$1 want=$2 got
+    got=$(candidates "$line")
+    if [[ $got != "$want" ]]; then
+        echo "'$line': offered '$got', expected '$want'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 'sxconf ' 'check new set show'
+expect 'sxconf s' 'set show'
+expect 'sxconf -' '-- --help --version'
+expect 'sxconf show -' '-- --help --json --version'
+expect 'sxconf set --' '-- --help --normal --version'
+expect 'sxconf check S' 'Sentinex.com'
+expect 'sxconf check --json ' 'Sentinex.com folder other.com'
+expect 'sxconf new fo' 'folder'
+expect 'sxconf show Sentinex.com ' ''
+expect 'sxconf set -- Sentinex.com lo' 'lock='
+expect 'sxconf set Sentinex.com lock=10:00 p' 'password popup-pos= popup='
+expect 'sxconf set Sentinex.com lock=10:00 warn=09:45 password popup=N w' 'warn-beep='
+expect 'sxconf set Sentinex.com popup=' 'N Y'
+expect 'sxconf set Sentinex.com clock=H' 'H'
+expect 'sxconf set Sentinex.com lock=' ''
+
+# Every setting that sxconf's help lists under "Settings for set", and no other.
+listed=$("$sxconf" --help | sed -n '/^Settings for set/,/^$/p' |
+    sed -n 's/^  \([a-z][a-z-]*\)\(=\)\{0,1\}.*/\1\2/p' | sort | paste -sd' ' -)
+expect 'sxconf set Sentinex.com ' "$listed"
+[[ $listed == *lock=* && $listed == *password* ]] || {
+    echo "no settings read from sxconf --help: '$listed'"
+    failures=$((failures + 1))
+}
+
+((failures == 0)) || exit 1
+echo "the completion offers what sxconf takes"
