@@ -38,11 +38,14 @@ const char* promptFor(PasswordStep step) {
 }
 
 // Switches the terminal's echo off for one scope. Signal keys are off too, so that no
-// interrupt can leave the terminal silent; the interrupt key ends the line instead.
+// interrupt key can leave the terminal silent; it ends the line instead. A signal sent from
+// elsewhere that ends the process switches echo on again first.
 class EchoOff {
 public:
-    EchoOff() : active_(::tcgetattr(STDIN_FILENO, &saved_) == 0) {
+    explicit EchoOff(SignalRestore& restore)
+        : restore_(restore), active_(::tcgetattr(STDIN_FILENO, &saved_) == 0) {
         if (active_) {
+            restore_.arm(STDIN_FILENO, saved_, "");
             termios quiet = saved_;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ISIG);
             quiet.c_cc[VEOL] = saved_.c_cc[VINTR];
@@ -53,12 +56,14 @@ public:
     ~EchoOff() {
         if (active_) {
             ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+            restore_.disarm();
         }
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
 
 private:
+    SignalRestore& restore_;
     termios saved_{};
     bool active_;
 };
@@ -97,12 +102,13 @@ std::optional<std::string> StreamPasswordLines::next(PasswordStep step) {
     return line;
 }
 
+// Echo goes off before the prompt appears, so that nothing typed at the prompt is shown.
 std::optional<std::string> TerminalPasswordLines::next(PasswordStep step) {
-    std::fputs(promptFor(step), stderr);
-    std::fflush(stderr);
     std::optional<std::string> line;
     {
-        EchoOff quiet;
+        EchoOff quiet(restore_);
+        std::fputs(promptFor(step), stderr);
+        std::fflush(stderr);
         line = readTerminalLine(quiet.interruptKey());
     }
     std::fputs("\n", stderr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conf/ScriptedAnswers.h"
+#include "platform/SignalRestore.h"
 
 namespace sx {
 
@@ -23,10 +24,15 @@ private:
 };
 
 // Password answers typed at the terminal on standard input, each after a prompt on standard
-// error, with echo off while it is typed; the re-typing is asked for too.
+// error, with echo off while it is typed (and back on should a signal end the process
+// meanwhile); the re-typing is asked for too.
 class TerminalPasswordLines : public PasswordLines {
 public:
+    explicit TerminalPasswordLines(SignalRestore& restore) : restore_(restore) {}
     std::optional<std::string> next(PasswordStep step) override;
+
+private:
+    SignalRestore& restore_;
 };
 
 }  // namespace sx

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> args(argv + 1, argv + argc);
     sx::StreamPasswordLines piped(std::cin);
-    sx::TerminalPasswordLines typed;
+    sx::SignalRestore restore;
+    sx::TerminalPasswordLines typed(restore);
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;

@@ -152,7 +152,10 @@ std::string describeFileError(int error, const std::string& name) {
         case ELOOP:
             return "Bad file name (too many links)";
         case ENOSPC:
+        case EDQUOT:
             return "Disk full";
+        case EFBIG:
+            return "File too large";
         case EMFILE:
         case ENFILE:
             return "Too many files";

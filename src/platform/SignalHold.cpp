@@ -1,13 +1,13 @@
 #include "platform/SignalHold.h"
 
-#include <initializer_list>
+#include "platform/EndingSignals.h"
 
 namespace sx {
 
 SignalHold::SignalHold() {
     sigset_t held;
     sigemptyset(&held);
-    for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+    for (int number : sentEndingSignals()) {
         sigaddset(&held, number);
     }
     sigprocmask(SIG_BLOCK, &held, &previous_);

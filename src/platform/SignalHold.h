@@ -4,9 +4,10 @@
 
 namespace sx {
 
-// Holds back the signals that abandon a run (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP) while it
-// lives; one that came meanwhile arrives when it ends. For work that must not be cut short,
-// such as writing the changed settings.
+// Holds back the signals sent from outside that abandon a run or end the process (Ctrl-C,
+// Ctrl-\, SIGTERM, SIGHUP, timers, user signals; see `sentEndingSignals`) while it lives; one
+// that came meanwhile arrives when it ends. For work that must not be cut short, such as
+// writing the changed settings.
 class SignalHold {
 public:
     SignalHold();

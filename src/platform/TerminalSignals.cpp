@@ -1,11 +1,8 @@
 #include "platform/TerminalSignals.h"
 
 #include <fcntl.h>
-#include <linux/kd.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,12 +11,12 @@
 namespace sx {
 namespace {
 
-struct HandledSignal {
+struct EventSignal {
     int number;
-    char event;  // 0: a crash
+    char event;
 };
 
-constexpr std::array<HandledSignal, TerminalSignals::handledSignals> signalTable = {{
+constexpr std::array<EventSignal, TerminalSignals::eventSignals> signalTable = {{
     {SIGINT, 'i'},
     {SIGQUIT, 'i'},
     {SIGTERM, 'i'},
@@ -27,27 +24,13 @@ constexpr std::array<HandledSignal, TerminalSignals::handledSignals> signalTable
     {SIGTSTP, 'z'},
     {SIGWINCH, 'w'},
     {SIGCONT, 'c'},
-    {SIGSEGV, 0},
-    {SIGABRT, 0},
-    {SIGBUS, 0},
-    {SIGFPE, 0},
-    {SIGILL, 0},
 }};
 
-// A signal handler can reach nothing but static storage, so what the handlers need lives
-// here and nowhere else: the pipe's write end and what a crash restores.
-struct CrashRestore {
-    volatile std::sig_atomic_t armed = 0;
-    int fd = -1;
-    termios modes{};
-    std::array<char, 512> bytes{};
-    std::size_t length = 0;
-};
+// A signal handler can reach nothing but static storage: the pipe's write end lives here.
 int eventWriteFd = -1;
-CrashRestore crashRestore;
 
 char eventOf(int number) {
-    for (const HandledSignal& handled : signalTable) {
+    for (const EventSignal& handled : signalTable) {
         if (handled.number == number) {
             return handled.event;
         }
@@ -62,17 +45,6 @@ void onEvent(int number) {
     errno = savedErrno;
 }
 
-// Only async-signal-safe calls: write, ioctl, tcsetattr, raise.
-void onCrash(int number) {
-    if (crashRestore.armed != 0) {
-        ioctl(crashRestore.fd, KIOCSOUND, 0);  // a console tone must not sound on
-        [[maybe_unused]] ssize_t written =
-            write(crashRestore.fd, crashRestore.bytes.data(), crashRestore.length);
-        tcsetattr(crashRestore.fd, TCSANOW, &crashRestore.modes);
-    }
-    raise(number);  // the handler was reset on entry: this is the default action
-}
-
 }  // namespace
 
 TerminalSignals::TerminalSignals() {
@@ -85,9 +57,8 @@ TerminalSignals::TerminalSignals() {
     for (std::size_t i = 0; i < signalTable.size(); ++i) {
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
-        bool crash = signalTable[i].event == 0;
-        action.sa_handler = crash ? onCrash : onEvent;
-        action.sa_flags = static_cast<int>(crash ? SA_RESETHAND | SA_NODEFER : SA_RESTART);
+        action.sa_handler = onEvent;
+        action.sa_flags = SA_RESTART;
         sigaction(signalTable[i].number, &action, &previous_[i]);
     }
 }
@@ -96,7 +67,6 @@ TerminalSignals::~TerminalSignals() {
     for (std::size_t i = 0; i < signalTable.size(); ++i) {
         sigaction(signalTable[i].number, &previous_[i], nullptr);
     }
-    disarmCrashRestore();
     close(eventWriteFd);
     close(readFd_);
     eventWriteFd = -1;
@@ -112,19 +82,6 @@ std::vector<SignalEvent> TerminalSignals::takeEvents() {
         }
     }
     return events;
-}
-
-void TerminalSignals::armCrashRestore(int fd, const termios& modes, std::string_view bytes) {
-    crashRestore.armed = 0;
-    crashRestore.fd = fd;
-    crashRestore.modes = modes;
-    crashRestore.length = std::min(bytes.size(), crashRestore.bytes.size());
-    std::copy_n(bytes.begin(), crashRestore.length, crashRestore.bytes.begin());
-    crashRestore.armed = 1;
-}
-
-void TerminalSignals::disarmCrashRestore() {
-    crashRestore.armed = 0;
 }
 
 }  // namespace sx

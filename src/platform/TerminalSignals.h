@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SignalRestore.h"
+
 namespace sx {
 
 // What the signal handlers pass on to the program's main flow.
@@ -19,8 +21,8 @@ enum class SignalEvent : char {
 
 // The signal handlers of a terminal run; one instance at a time. Signals that concern the
 // run become one byte each in a pipe that the keyboard waits on, so that they are handled
-// between keys. A crash signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) writes the bytes
-// and sets the modes given to `armCrashRestore`, then takes its default action.
+// between keys. Every other signal that ends the process (a crash, a timer, a kill) writes the
+// bytes and sets the modes given to `armCrashRestore`, then takes its default action.
 class TerminalSignals {
 public:
     TerminalSignals();
@@ -33,15 +35,18 @@ public:
     // The events that have arrived, without waiting.
     std::vector<SignalEvent> takeEvents();
 
-    // What a crash leaves: `bytes` written to `fd`, then the terminal modes `modes` set.
-    void armCrashRestore(int fd, const termios& modes, std::string_view bytes);
-    void disarmCrashRestore();
+    // What an ending signal leaves: `bytes` written to `fd`, then the terminal modes `modes` set.
+    void armCrashRestore(int fd, const termios& modes, std::string_view bytes) {
+        restore_.arm(fd, modes, bytes);
+    }
+    void disarmCrashRestore() { restore_.disarm(); }
 
-    static constexpr std::size_t handledSignals = 12;
+    static constexpr std::size_t eventSignals = 7;
 
 private:
+    SignalRestore restore_;
     int readFd_ = -1;
-    std::array<struct sigaction, handledSignals> previous_{};
+    std::array<struct sigaction, eventSignals> previous_{};
 };
 
 }  // namespace sx

@@ -42,6 +42,14 @@ jq -e --arg odd "$odd" '.file == $odd and .sound == false
   and ([.findings[].setting] == ["popup-pos"])' check.json >/dev/null ||
   fail "check --json: $(cat check.json)"
 
+# A write past the file-size limit fails with its report instead of ending the process.
+cp Sentinex.com before.com
+status=0
+err=$(ulimit -f 0; "$sxconf" set Sentinex.com lock=10:00 2>&1) || status=$?
+[[ $status -eq 255 ]] || fail "a write past the file-size limit: exit code $status"
+[[ $err == "sxconf: File too large while writing Sentinex.com, "* ]] || fail "it said: $err"
+cmp -s Sentinex.com before.com || fail "a write past the file-size limit changed the file"
+
 mkfifo fifo
 status=0
 timeout 10 "$sxconf" show fifo 2>/dev/null || status=$?

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -46,6 +47,7 @@ struct Launch {
     std::vector<std::string> argv;
     std::vector<std::string> env;
     std::vector<int> closedFds;
+    bool noFileSize;
 };
 
 // The child side: a minimal job-control shell on the pseudo-terminal that runs the program
@@ -61,6 +63,11 @@ struct Launch {
         setpgid(0, 0);
         tcsetpgrp(STDIN_FILENO, getpid());
         std::signal(SIGTTOU, SIG_DFL);
+        rlimit none{0, 0};  // signals that dump core leave no file behind
+        setrlimit(RLIMIT_CORE, &none);
+        if (launch.noFileSize) {
+            setrlimit(RLIMIT_FSIZE, &none);
+        }
         for (int fd : launch.closedFds) {
             close(fd);
         }
@@ -116,8 +123,11 @@ bool sameModes(const termios& a, const termios& b) {
 }
 
 PtyRun::PtyRun(const RunOptions& options) : screen_(options.rows, options.columns) {
-    Launch launch{
-        options.dir.string(), {options.program}, {"TERM=" + options.term}, options.closedFds};
+    Launch launch{options.dir.string(),
+                  {options.program},
+                  {"TERM=" + options.term},
+                  options.closedFds,
+                  options.noFileSize};
     launch.argv.insert(launch.argv.end(), options.args.begin(), options.args.end());
     if (!options.lang.empty()) {
         launch.env.push_back("LANG=" + options.lang);
@@ -221,6 +231,12 @@ void PtyRun::hangUp() {
 
 void PtyRun::signal(int number) {
     kill(pid(), number);
+}
+
+termios PtyRun::modes() const {
+    termios now{};
+    tcgetattr(master_, &now);
+    return now;
 }
 
 pid_t PtyRun::pid() {

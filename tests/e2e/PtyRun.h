@@ -21,6 +21,7 @@ struct RunOptions {
     std::string program = SXSETUP_PATH;
     std::vector<std::string> args;
     std::vector<int> closedFds;  // closed before the program starts
+    bool noFileSize = false;     // as "ulimit -f 0" leaves it
     std::string term = "xterm-256color";
     std::string lang = "C.UTF-8";
     int rows = 25;
@@ -71,6 +72,8 @@ public:
     const std::string& output() const { return output_; }
     // The program's process id, once it runs.
     pid_t pid();
+    // The terminal's modes as they are now.
+    termios modes() const;
 
 private:
     void pump(std::chrono::milliseconds wait);

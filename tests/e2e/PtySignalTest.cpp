@@ -122,17 +122,59 @@ TEST_F(PtyTest, CtrlZSuspendsWithTheTerminalRestoredAndResumeRepaints) {
     EXPECT_TRUE(sameModes(ending->before, ending->after));
 }
 
-class CrashSignal : public PtyTest, public ::testing::WithParamInterface<int> {};
+TEST_F(PtyTest, AWritePastTheFileSizeLimitGetsTheFatalReport) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    RunOptions options;
+    options.noFileSize = true;
+    auto run = start(options);
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    ASSERT_TRUE(waitForField(*run, 65));
+    run->type("10:00\r");
+    ASSERT_TRUE(run->waitUntil([&] { return rowStartsWith(*run, 13, "  NEW Keyboard"); }));
+    run->type("abcd\r");
+    ASSERT_TRUE(run->waitUntil([&] { return rowStartsWith(*run, 13, "     And now re-type"); }));
+    run->type("abcd\r");
+    ASSERT_TRUE(run->waitUntil([&] {
+        return rowStartsWith(*run, 24, "Hit any key to return to system");
+    })) << run->screen().dump();
+    EXPECT_TRUE(rowStartsWith(*run, 22, "File too large while writing Sentinex.com"))
+        << run->screen().dump();
+    run->type(" ");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 255);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    EXPECT_EQ(fileBytes(), before);
+}
 
-TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
+// Where the run is when the signal comes.
+enum class Stage { question, fatalReport };
+
+struct EndingCase {
+    const char* name;
+    int signal;
+};
+
+class EndingSignal : public PtyTest,
+                     public ::testing::WithParamInterface<std::tuple<EndingCase, Stage>> {};
+
+TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
+    auto [ending, stage] = GetParam();
     writeSample();
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
-    run->signal(GetParam());
-    std::optional<RunEnding> ending = run->waitForEnd();
-    ASSERT_TRUE(ending);
-    EXPECT_EQ(ending->signal(), GetParam());
-    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    if (stage == Stage::fatalReport) {
+        run->type("nofile\r");
+        ASSERT_TRUE(run->waitUntil(
+            [&] { return rowStartsWith(*run, 24, "Hit any key to return to system"); }));
+    }
+    run->signal(ending.signal);
+    std::optional<RunEnding> end = run->waitForEnd();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->signal(), ending.signal);
+    EXPECT_TRUE(sameModes(end->before, end->after));
     VirtualTerminal& s = run->screen();
     EXPECT_EQ(s.text(1), titleRow);
     EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1) << s.dump();
@@ -143,10 +185,26 @@ TEST_P(CrashSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     EXPECT_TRUE(s.penIsDefault());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, CrashSignal, ::testing::Values(SIGSEGV, SIGABRT),
-                         [](const auto& instance) {
-                             return std::string(instance.param == SIGSEGV ? "Segv" : "Abort");
-                         });
+std::string endingCaseName(
+    const ::testing::TestParamInfo<std::tuple<EndingCase, Stage>>& instance) {
+    const auto& [ending, stage] = instance.param;
+    return std::string(ending.name) + (stage == Stage::question ? "AtAQuestion" : "AtAReport");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndingSignal,
+    ::testing::Combine(
+        ::testing::Values(
+            EndingCase{"Segv", SIGSEGV}, EndingCase{"Abort", SIGABRT}, EndingCase{"Bus", SIGBUS},
+            EndingCase{"Fpe", SIGFPE}, EndingCase{"Ill", SIGILL}, EndingCase{"Sys", SIGSYS},
+            EndingCase{"Trap", SIGTRAP}, EndingCase{"Pipe", SIGPIPE}, EndingCase{"Alarm", SIGALRM},
+            EndingCase{"VirtualAlarm", SIGVTALRM}, EndingCase{"Profile", SIGPROF},
+            EndingCase{"User1", SIGUSR1}, EndingCase{"User2", SIGUSR2},
+            EndingCase{"CpuLimit", SIGXCPU}, EndingCase{"Io", SIGIO}, EndingCase{"Power", SIGPWR},
+            EndingCase{"StackFault", SIGSTKFLT}, EndingCase{"FirstRealTime", SIGRTMIN},
+            EndingCase{"LastRealTime", SIGRTMAX}),
+        ::testing::Values(Stage::question, Stage::fatalReport)),
+    endingCaseName);
 
 }  // namespace
 }  // namespace sx::test

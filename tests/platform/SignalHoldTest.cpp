@@ -11,8 +11,8 @@ void count(int /*number*/) {
     arrivals = arrivals + 1;
 }
 
-TEST(SignalHold, AbandonSignalsArriveOnlyWhenTheHoldEnds) {
-    for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+TEST(SignalHold, SentSignalsArriveOnlyWhenTheHoldEnds) {
+    for (int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGALRM, SIGUSR1, SIGPIPE, SIGRTMIN}) {
         struct sigaction action {};
         struct sigaction previous {};
         action.sa_handler = count;
