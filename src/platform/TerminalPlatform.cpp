@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -13,10 +14,23 @@ bool utf8Locale() {
     return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
 }
 
+// The terminal's description, without its colours when the user asks for none (NO_COLOR set
+// and not empty): the screen is then drawn as on a terminal that has no colour.
+TerminalCapabilities terminalCapabilities() {
+    TerminalCapabilities caps = TerminalCapabilities::load(nullptr, STDOUT_FILENO);
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour != nullptr && *noColour != '\0') {
+        caps.colours = 0;
+        caps.foreground.clear();
+        caps.background.clear();
+    }
+    return caps;
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform()
-    : caps_(TerminalCapabilities::load(nullptr, STDOUT_FILENO)),
+    : caps_(terminalCapabilities()),
       session_(STDIN_FILENO, STDOUT_FILENO, caps_, signals_),
       renderer_(caps_, utf8Locale() ? GlyphSet::unicode : GlyphSet::lineDrawing),
       bell_(renderer_),

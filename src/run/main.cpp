@@ -9,7 +9,6 @@
 #include "platform/TerminalPlatform.h"
 #include "run/ExitCodes.h"
 #include "run/RunDriver.h"
-#include "screen/Names.h"
 
 namespace {
 
@@ -25,8 +24,9 @@ std::string commandTail(int argc, char** argv) {
     return tail;
 }
 
+// Messages on standard error start with the command's name, as Unix programs' do.
 int complain(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", std::string(sx::utilityName).c_str(), message.c_str());
+    std::fprintf(stderr, "sxsetup: %s\n", message.c_str());
     return sx::exitCodes::fatal;
 }
 

@@ -132,6 +132,7 @@ PtyRun::PtyRun(const RunOptions& options) : screen_(options.rows, options.column
     if (!options.lang.empty()) {
         launch.env.push_back("LANG=" + options.lang);
     }
+    launch.env.insert(launch.env.end(), options.env.begin(), options.env.end());
     std::array<int, 2> reportPipe{};
     std::array<int, 2> commandPipe{};
     if (pipe2(reportPipe.data(), O_CLOEXEC) != 0 || pipe2(commandPipe.data(), O_CLOEXEC) != 0) {

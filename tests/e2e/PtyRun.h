@@ -24,6 +24,7 @@ struct RunOptions {
     bool noFileSize = false;     // as "ulimit -f 0" leaves it
     std::string term = "xterm-256color";
     std::string lang = "C.UTF-8";
+    std::vector<std::string> env;  // more environment entries, NAME=value
     int rows = 25;
     int columns = 80;
 };

@@ -61,6 +61,31 @@ TEST_F(PtyTest, WithoutColourTheBannerAndTheDefaultValueStillStandOut) {
     EXPECT_EQ(s.bg(1, 1), -1);
 }
 
+// NO_COLOR set and not empty: drawn as on a terminal without colour; empty: in colour.
+TEST_F(PtyTest, NoColourDrawsWithoutColourUnlessEmpty) {
+    writeSample();
+    RunOptions options;
+    options.env = {"NO_COLOR=1"};
+    auto run = start(options);
+    ASSERT_TRUE(waitForField(*run, 11));
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(1), titleRow);
+    int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
+    EXPECT_TRUE(s.reverse(2, bannerStart));
+    EXPECT_TRUE(s.bold(12, 32)) << "the default value";
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            ASSERT_EQ(s.fg(row, column), -1) << row << ":" << column;
+            ASSERT_EQ(s.bg(row, column), -1) << row << ":" << column;
+        }
+    }
+
+    options.env = {"NO_COLOR="};
+    auto coloured = start(options);
+    ASSERT_TRUE(waitForField(*coloured, 11));
+    EXPECT_NE(coloured->screen().fg(1, 1), -1);
+}
+
 struct UnusableTerminal {
     const char* name;
     const char* term;
@@ -82,11 +107,14 @@ TEST_P(UnusableTerminalType, IsRefusedBeforeAnyFileIsTouched) {
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TerminalTypes, UnusableTerminalType,
-    ::testing::Values(UnusableTerminal{"Unknown", "no-such-terminal", "is not known"},
-                      UnusableTerminal{"NoCursorAddressing", "dumb", "cannot place the cursor"}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(TerminalTypes, UnusableTerminalType,
+                         ::testing::Values(
+                             UnusableTerminal{
+                                 "Unknown", "no-such-terminal",
+                                 "sxsetup: the terminal type 'no-such-terminal' is not known"},
+                             UnusableTerminal{"NoCursorAddressing", "dumb",
+                                              "sxsetup: the terminal cannot place the cursor"}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Function keys, other arrows, Alt keys, mouse reports and paste marks never reach a field
 // as characters; control characters other than the signal keys do, and pasted text is

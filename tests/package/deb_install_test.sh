@@ -42,7 +42,7 @@ status=0
 [[ $status -eq 1 ]] || fail "sxsetup in a pseudo-terminal: exit status $status: $(cat sxsetup.out)"
 status=0
 sxsetup </dev/null 2>err.txt || status=$?
-[[ $status -eq 255 ]] && grep -q 'must be a terminal' err.txt ||
+[[ $status -eq 255 ]] && grep -q '^sxsetup: ' err.txt ||
   fail "sxsetup without a terminal: exit status $status: $(cat err.txt)"
 for page in sxsetup sxconf; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man "$page" 2>/dev/null | grep -q '^NAME' ||

@@ -21,7 +21,7 @@ section() {
   LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$pages/$1" 2>/dev/null | sed -n "/^$2\$/,/^[A-Z]/p"
 }
 environment=$(section sxsetup.1 ENVIRONMENT)
-for variable in TERM LC_ALL LC_CTYPE LANG; do
+for variable in TERM NO_COLOR LC_ALL LC_CTYPE LANG; do
   grep -Eq "^ +(.*, )?$variable( |,|$)" <<<"$environment" ||
     fail "sxsetup(1) ENVIRONMENT does not list $variable"
 done
