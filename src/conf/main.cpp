@@ -1,12 +1,36 @@
 // sxconf: shows, checks and changes a Sentinex program file's settings from the command line.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/StandardDescriptors.h"
+
+namespace {
+
+// The command's exit code, or writeFailed when its output did not all reach standard output
+// (a full disk, a closed pipe's reader gone, a device error): that is said on standard error.
+int afterOutput(int code) {
+    std::cout.flush();
+    bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    int error = errno;
+    if (std::fclose(stdout) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed) {
+        return code;
+    }
+    std::fprintf(stderr, "sxconf: standard output: %s\n", std::strerror(error));
+    return sx::confExitCodes::writeFailed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!sx::openStandardDescriptors()) {
@@ -19,5 +43,5 @@ int main(int argc, char** argv) {
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;
-    return sx::runConf(args, {std::cout, std::cerr, passwords, files});
+    return afterOutput(sx::runConf(args, {std::cout, std::cerr, passwords, files}));
 }

@@ -55,6 +55,17 @@ status=0
 timeout 10 "$sxconf" show fifo 2>/dev/null || status=$?
 [[ $status -eq 2 ]] || fail "show on a FIFO: exit code $status (124 means it waited)"
 
+# Output that cannot be written is a failure, said on standard error.
+for command in "show Sentinex.com" "show --json Sentinex.com" "check Sentinex.com" \
+  "check --json Sentinex.com" "--help" "--version"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$sxconf" $command >/dev/full 2>err.txt || status=$?
+  [[ $status -eq 255 ]] || fail "$command >/dev/full: exit code $status"
+  grep -qx 'sxconf: standard output: No space left on device' err.txt ||
+    fail "$command >/dev/full: $(cat err.txt)"
+done
+
 "$sxconf" --help | grep -q '^Usage: sxconf show'
 status=0
 "$sxconf" >/dev/null 2>&1 || status=$?
