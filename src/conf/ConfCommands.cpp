@@ -104,7 +104,7 @@ std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
     public:
         std::optional<std::string> next(PasswordStep) override { return std::string(); }
     } enter;
-    if (!request.password && settings.currentPassword.empty()) {
+    if (!request.password && settings.password.value.empty()) {
         return std::nullopt;
     }
     return answerPassword(request.password ? io.passwords : enter, !request.normal, settings);
@@ -140,8 +140,7 @@ int set(const ConfRequest& request, ConfIo io) {
     std::unique_ptr<TargetFile> file;
     throwIfFailed(io.files.openReadWrite(request.file, file));
     SettingsBlock settings;
-    WipeOnExit wipeCurrent(settings.currentPassword);
-    WipeOnExit wipeNew(settings.newPassword);
+    WipeOnExit wipePassword(settings.password.value);
     FileStatus status;
     ReadResult result = decodeSettings(*file, false, settings, status);
     throwIfFailed(status);

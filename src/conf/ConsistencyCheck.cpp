@@ -6,15 +6,13 @@
 #include "conf/StoredSettings.h"
 #include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
+#include "settingsfile/FieldEncoding.h"
+#include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SettingsWriter.h"
-#include "settingsfile/StagedBytes.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {
-
-constexpr int lowestLockTimeout = 6;
-constexpr int highestTime = 3599;
 
 // A time kept both as ASCII digits and as a word of ticks.
 struct TimeField {
@@ -22,15 +20,14 @@ struct TimeField {
     unsigned digits;
     unsigned digitCount;
     unsigned ticks;
-    int SettingsBlock::*seconds;
+    Setting<int> SettingsBlock::*seconds;
 };
 
 constexpr TimeField timeFields[] = {
-    {"lock", offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks,
-     &SettingsBlock::lockTimeoutSecs},
-    {"warn", offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTimeSecs},
-    {"blank", offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTimeSecs},
-    {"idle", offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleSecs},
+    {"lock", offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks, &SettingsBlock::lockTimeout},
+    {"warn", offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTime},
+    {"blank", offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTime},
+    {"idle", offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleTime},
 };
 
 std::string range(unsigned first, unsigned count) {
@@ -77,7 +74,7 @@ void Findings::checkTime(const TimeField& field) {
                                   " are not all decimal digits");
         return;
     }
-    int seconds = stored_.settings.*field.seconds;
+    int seconds = (stored_.settings.*field.seconds).value;
     std::uint16_t stored = stored_.word(field.ticks);
     if (stored != secondsToTicks(seconds)) {
         add(field.name, "tick word " + std::to_string(stored) + " at " + range(field.ticks, 2) +
@@ -88,16 +85,9 @@ void Findings::checkTime(const TimeField& field) {
 
 // The row offsets are compared with what the writer would put there for the stored corner.
 void Findings::checkCorner() {
-    SettingsBlock corner;
-    corner.popupRow = stored_.settings.popupRow;
-    corner.popupCol = stored_.settings.popupCol;
-    corner.popupPosChanged = true;
-    std::vector<std::uint8_t> written(offsets::blockEnd, 0);
-    for (const StagedByte& byte : stageChangedSettings(corner)) {
-        written[byte.offset] = byte.value;
-    }
+    Corner corner = stored_.settings.popupCorner.value;
     auto words = stored_.popupRowOffsets();
-    auto wanted = popupRowOffsetsIn(written);
+    auto wanted = popupRowOffsets(corner);
     if (words == wanted) {
         return;
     }
@@ -109,8 +99,8 @@ void Findings::checkCorner() {
         return text;
     };
     add("popup-pos", "row offsets " + list(words) + " at " + range(offsets::popupRowOffsets, 10) +
-                         " disagree with row " + std::to_string(corner.popupRow) + ", column " +
-                         std::to_string(corner.popupCol) + ", which give " + list(wanted));
+                         " disagree with row " + std::to_string(corner.row) + ", column " +
+                         std::to_string(corner.column) + ", which give " + list(wanted));
 }
 
 void Findings::checkValue(const std::string& setting, const std::string& shown,
@@ -127,12 +117,13 @@ void Findings::checkWarning() {
     if (badDigits("lock")) {
         return;
     }
-    bool lockAccepted = s.lockTimeoutSecs >= lowestLockTimeout && s.lockTimeoutSecs <= highestTime;
-    if (lockAccepted && s.warnTimeSecs == derivedWarnTime(s.lockTimeoutSecs)) {
+    int lock = s.lockTimeout.value;
+    bool lockAccepted = lock >= timeLimits::shortestOn && lock <= timeLimits::longest;
+    if (lockAccepted && s.warnTime.value == derivedWarnTime(lock)) {
         return;
     }
-    std::string shown = timeText(s.warnTimeSecs);
-    checkValue("warn", shown, checkWarnTime(shown, s.lockTimeoutSecs));
+    std::string shown = timeText(s.warnTime.value);
+    checkValue("warn", shown, checkWarnTime(shown, lock));
 }
 
 void Findings::checkByte(const std::string& setting, int value, int first, int second,
@@ -152,26 +143,28 @@ void Findings::checkPasswordLength(const std::string& setting, unsigned offset) 
 }
 
 void checkStoredValues(Findings& f, const SettingsBlock& s) {
-    std::string lock = timeText(s.lockTimeoutSecs);
+    std::string lock = timeText(s.lockTimeout.value);
     f.checkValue("lock", lock, checkLockTimeout(lock));
     f.checkWarning();
-    if (s.warnTimeSecs != 0) {
-        std::string beep = twoDigitText(s.warnBeepTicks);
+    if (s.warnTime.value != 0) {
+        std::string beep = twoDigitText(s.warnBeep.value);
         f.checkValue("warn-beep", beep, checkWarnBeep(beep));
     }
-    f.checkByte("popup", s.popupEnabled, 1, 0, "(yes, no)");
-    std::string corner = cornerText(s.popupRow, s.popupCol);
+    f.checkByte("popup", s.popup.value, 1, 0, "(yes, no)");
+    std::string corner = cornerText(s.popupCorner.value);
     f.checkValue("popup-pos", corner, checkPopupPos(corner));
-    std::string blank = timeText(s.blankTimeSecs);
+    std::string blank = timeText(s.blankTime.value);
     f.checkValue("blank", blank, checkBlankTime(blank));
-    std::string alert = twoDigitText(s.alertBeepTicks);
+    std::string alert = twoDigitText(s.alertBeep.value);
     f.checkValue("alert-beep", alert, checkAlertBeep(alert));
-    f.checkValue("hotkey", s.hotkeyText, checkHotkey(s.hotkeyText));
-    std::string idle = std::to_string(s.idleSecs);
+    std::string hotkey(hotkeyName(s.hotkeyMask.value));
+    f.checkValue("hotkey", hotkey, checkHotkey(hotkey));
+    std::string idle = std::to_string(s.idleTime.value);
     f.checkValue("idle", idle, checkIdleTime(idle));
-    std::string multiplex = hexText(s.multiplexId);
+    std::string multiplex = hexText(s.multiplex.value);
     f.checkValue("multiplex", multiplex, checkMultiplex(multiplex));
-    f.checkByte("clock", s.clockVector, 28, 8, "(soft, hard)");
+    f.checkByte("clock", s.clockVector.value, clockVectors::soft, clockVectors::hard,
+                "(soft, hard)");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ std::optional<Refusal> answerQuestions(const TypedAnswers& answers, bool detaile
 
 std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
                                           SettingsBlock& settings) {
-    PasswordDialogue dialogue(settings.currentPassword, detailed);
+    PasswordDialogue dialogue(settings.password.value, detailed);
     while (!dialogue.finished()) {
         std::optional<std::string> line = lines.next(dialogue.step());
         if (!line) {
@@ -88,8 +88,7 @@ std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
         }
     }
     if (dialogue.step() == PasswordStep::accepted) {
-        settings.newPassword = dialogue.newPassword();
-        settings.passwordChanged = true;
+        changePassword(settings, dialogue.newPassword());
     }
     return std::nullopt;
 }

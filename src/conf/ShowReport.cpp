@@ -54,28 +54,30 @@ std::string rowOffsetsText(const StoredSettings& stored) {
 
 std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored) {
     const SettingsBlock& s = stored.settings;
-    std::string corner = "row " + std::to_string(s.popupRow) + ", column " +
-                         std::to_string(s.popupCol) + ", " + rowOffsetsText(stored);
+    std::string corner = "row " + std::to_string(s.popupCorner.value.row) + ", column " +
+                         std::to_string(s.popupCorner.value.column) + ", " + rowOffsetsText(stored);
     return {
         {"file", fileName, ""},
         {"version", s.versionDate, ""},
-        {"lock", timeText(s.lockTimeoutSecs),
-         timeDetails(s.lockTimeoutSecs, stored.word(offsets::lockTimeoutTicks))},
+        {"lock", timeText(s.lockTimeout.value),
+         timeDetails(s.lockTimeout.value, stored.word(offsets::lockTimeoutTicks))},
         {"password", passwordText(stored.password), ""},
-        {"warn", timeText(s.warnTimeSecs),
-         timeDetails(s.warnTimeSecs, stored.word(offsets::warnTimeTicks))},
-        {"warn-beep", twoDigitText(s.warnBeepTicks), std::to_string(s.warnBeepTicks) + " ticks"},
-        {"popup", orUnknown(popupWord(s.popupEnabled)), "byte " + std::to_string(s.popupEnabled)},
-        {"popup-pos", cornerText(s.popupRow, s.popupCol), corner},
-        {"blank", timeText(s.blankTimeSecs),
-         timeDetails(s.blankTimeSecs, stored.word(offsets::blankTimeTicks))},
-        {"alert-beep", twoDigitText(s.alertBeepTicks),
-         s.alertBeepTicks == 0 ? "off" : std::to_string(s.alertBeepTicks) + " ticks"},
-        {"hotkey", orUnknown(s.hotkeyText), "mask " + std::to_string(s.hotkeyMask)},
-        {"idle", std::to_string(s.idleSecs),
-         timeDetails(s.idleSecs, stored.word(offsets::idleTicks))},
-        {"multiplex", hexText(s.multiplexId), std::to_string(s.multiplexId)},
-        {"clock", orUnknown(s.clockText), "interrupt " + hexText(s.clockVector) + "h"},
+        {"warn", timeText(s.warnTime.value),
+         timeDetails(s.warnTime.value, stored.word(offsets::warnTimeTicks))},
+        {"warn-beep", twoDigitText(s.warnBeep.value), std::to_string(s.warnBeep.value) + " ticks"},
+        {"popup", orUnknown(popupWord(s.popup.value)), "byte " + std::to_string(s.popup.value)},
+        {"popup-pos", cornerText(s.popupCorner.value), corner},
+        {"blank", timeText(s.blankTime.value),
+         timeDetails(s.blankTime.value, stored.word(offsets::blankTimeTicks))},
+        {"alert-beep", twoDigitText(s.alertBeep.value),
+         s.alertBeep.value == 0 ? "off" : std::to_string(s.alertBeep.value) + " ticks"},
+        {"hotkey", orUnknown(std::string(hotkeyName(s.hotkeyMask.value))),
+         "mask " + std::to_string(s.hotkeyMask.value)},
+        {"idle", std::to_string(s.idleTime.value),
+         timeDetails(s.idleTime.value, stored.word(offsets::idleTicks))},
+        {"multiplex", hexText(s.multiplex.value), std::to_string(s.multiplex.value)},
+        {"clock", orUnknown(clockText(s.clockVector.value)),
+         "interrupt " + hexText(s.clockVector.value) + "h"},
         {"master-password", passwordText(stored.masterPassword), ""},
     };
 }
@@ -110,35 +112,36 @@ std::string popupPosJson(const StoredSettings& stored) {
     for (std::uint16_t word : stored.popupRowOffsets()) {
         words.push_back(number(word));
     }
-    return jsonObject({{"row", number(stored.settings.popupRow)},
-                       {"column", number(stored.settings.popupCol)},
+    return jsonObject({{"row", number(stored.settings.popupCorner.value.row)},
+                       {"column", number(stored.settings.popupCorner.value.column)},
                        {"rowOffsets", jsonArray(words)}});
 }
 
 JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& stored) {
     const SettingsBlock& s = stored.settings;
-    std::string popup = popupWord(s.popupEnabled);
+    std::string popup = popupWord(s.popup.value);
     return {
         {"format", number(1)},
         {"file", jsonString(fileName)},
         {"versionDate", jsonString(s.versionDate)},
-        {"lock", timeJson(s.lockTimeoutSecs, stored.word(offsets::lockTimeoutTicks))},
+        {"lock", timeJson(s.lockTimeout.value, stored.word(offsets::lockTimeoutTicks))},
         {"password", passwordJson(stored.password)},
-        {"warn", timeJson(s.warnTimeSecs, stored.word(offsets::warnTimeTicks))},
-        {"warnBeep", jsonObject({{"ticks", number(s.warnBeepTicks)}})},
-        {"popup", jsonObject({{"byte", number(s.popupEnabled)},
+        {"warn", timeJson(s.warnTime.value, stored.word(offsets::warnTimeTicks))},
+        {"warnBeep", jsonObject({{"ticks", number(s.warnBeep.value)}})},
+        {"popup", jsonObject({{"byte", number(s.popup.value)},
                               {"enabled", popup.empty() ? "null" : boolean(popup == "yes")}})},
         {"popupPos", popupPosJson(stored)},
-        {"blank", timeJson(s.blankTimeSecs, stored.word(offsets::blankTimeTicks))},
-        {"alertBeep", jsonObject({{"ticks", number(s.alertBeepTicks)}})},
+        {"blank", timeJson(s.blankTime.value, stored.word(offsets::blankTimeTicks))},
+        {"alertBeep", jsonObject({{"ticks", number(s.alertBeep.value)}})},
         {"hotkey",
-         jsonObject({{"mask", number(s.hotkeyMask)}, {"letters", textOrNull(s.hotkeyText)}})},
-        {"idle", jsonObject({{"seconds", number(s.idleSecs)},
+         jsonObject({{"mask", number(s.hotkeyMask.value)},
+                     {"letters", textOrNull(std::string(hotkeyName(s.hotkeyMask.value)))}})},
+        {"idle", jsonObject({{"seconds", number(s.idleTime.value)},
                              {"ticks", number(stored.word(offsets::idleTicks))}})},
-        {"multiplex", jsonObject({{"value", number(s.multiplexId)},
-                                  {"hex", jsonString(hexText(s.multiplexId))}})},
-        {"clock",
-         jsonObject({{"vector", number(s.clockVector)}, {"name", textOrNull(s.clockText)}})},
+        {"multiplex", jsonObject({{"value", number(s.multiplex.value)},
+                                  {"hex", jsonString(hexText(s.multiplex.value))}})},
+        {"clock", jsonObject({{"vector", number(s.clockVector.value)},
+                              {"name", textOrNull(clockText(s.clockVector.value))}})},
         {"masterPassword", passwordJson(stored.masterPassword)},
     };
 }

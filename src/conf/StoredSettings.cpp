@@ -4,6 +4,7 @@
 
 #include "conf/FileFailure.h"
 #include "platform/Wipe.h"
+#include "settingsfile/FieldEncoding.h"
 
 namespace sx {
 namespace {
@@ -19,14 +20,14 @@ PasswordFacts factsOf(std::string& password, std::uint8_t lengthByte) {
 }
 
 std::uint16_t wordIn(const std::vector<std::uint8_t>& block, unsigned offset) {
-    return static_cast<std::uint16_t>(block[offset] | (block[offset + 1] << 8));
+    return wordOf(block[offset], block[offset + 1]);
 }
 
 }  // namespace
 
 StoredSettings::~StoredSettings() {
     wipe(block);
-    wipe(settings.currentPassword);
+    wipe(settings.password.value);
 }
 
 std::uint16_t StoredSettings::word(unsigned offset) const {
@@ -47,7 +48,7 @@ std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& 
 
 ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored) {
     SettingsBlock master;
-    WipeOnExit wipeMaster(master.currentPassword);
+    WipeOnExit wipeMaster(master.password.value);
     FileStatus status;
     ReadResult result = decodeSettings(file, true, master, status);
     throwIfFailed(status);
@@ -64,9 +65,9 @@ ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored) {
         stored.block.push_back(byte);
     }
     stored.password =
-        factsOf(stored.settings.currentPassword, stored.block[offsets::unlockPasswordLength]);
+        factsOf(stored.settings.password.value, stored.block[offsets::unlockPasswordLength]);
     stored.masterPassword =
-        factsOf(master.currentPassword, stored.block[offsets::masterPasswordLength]);
+        factsOf(master.password.value, stored.block[offsets::masterPasswordLength]);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "questions/DefaultTexts.h"
 #include "questions/LetterCase.h"
+#include "settingsfile/FieldEncoding.h"
 #include "settingsfile/HotkeyNames.h"
 
 namespace sx {
@@ -43,10 +44,6 @@ constexpr std::string_view hotkeyLetters =
     "Error:  Illegal char specified for 'LRshift/ctrl/alt' key.";
 constexpr std::string_view hotkeyRepeated =
     "Error:  Each 'LRshift/ctrl/alt' key may be specified only once.";
-
-constexpr int lowestTimeOn = 6;  // the shortest lock or blanking time
-constexpr int lowestWarnTime = 5;
-constexpr int highestTime = 3599;
 
 Verdict refuse(std::string_view message) {
     return Verdict{std::string(message), 0, 0, {}};
@@ -109,12 +106,13 @@ Verdict checkMinutesAndSeconds(std::string_view answer, bool offAllowed,
         return refuse(secondsRange);
     }
     int total = minutesOf(answer) * 60 + secondsOf(answer);
-    bool inRange = (total >= lowestTimeOn && total <= highestTime) || (offAllowed && total == 0);
+    bool inRange = (total >= timeLimits::shortestOn && total <= timeLimits::longest) ||
+                   (offAllowed && total == 0);
     return inRange ? accept(total) : refuse(rangeMessage);
 }
 
 std::string warnTimeRange(int lockTimeoutSecs) {
-    if (lockTimeoutSecs <= lowestWarnTime) {
+    if (lockTimeoutSecs <= timeLimits::shortestWarning) {
         return std::string(warnTimeOffOnly);
     }
     return std::string(warnTimeRangeStart) + timeText(lockTimeoutSecs - 1) + ".";
@@ -149,7 +147,7 @@ Verdict checkWarnTime(std::string_view answer, int lockTimeoutSecs) {
         return refuse(numericalTime);
     }
     int total = minutesOf(answer) * 60 + secondsOf(answer);
-    if (total == 0 || (total >= lowestWarnTime && total < lockTimeoutSecs)) {
+    if (total == 0 || (total >= timeLimits::shortestWarning && total < lockTimeoutSecs)) {
         return accept(total);
     }
     return Verdict{warnTimeRange(lockTimeoutSecs), 0, 0, {}};

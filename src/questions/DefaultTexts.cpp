@@ -1,5 +1,7 @@
 #include "questions/DefaultTexts.h"
 
+#include "settingsfile/FieldEncoding.h"
+
 namespace sx {
 
 std::string twoDigitText(int value) {
@@ -21,8 +23,30 @@ std::string hexText(int value) {
     return text;
 }
 
-std::string cornerText(int row, int column) {
-    return twoDigitText(row) + ":" + twoDigitText(column);
+std::string cornerText(Corner corner) {
+    return twoDigitText(corner.row) + ":" + twoDigitText(corner.column);
+}
+
+std::string popupText(std::uint8_t popup) {
+    switch (popup) {
+        case 1:
+            return "Yes";
+        case 0:
+            return " No";
+        default:
+            return "";
+    }
+}
+
+std::string clockText(std::uint8_t clockVector) {
+    switch (clockVector) {
+        case clockVectors::hard:
+            return "hard";
+        case clockVectors::soft:
+            return "soft";
+        default:
+            return "";
+    }
 }
 
 }  // namespace sx

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 
@@ -11,6 +14,10 @@ std::string twoDigitText(int value);
 // A number in upper-case hexadecimal without leading zeros: 204 gives "CC".
 std::string hexText(int value);
 // A screen corner as row and column joined by ":": row 6, column 2 gives "06:02".
-std::string cornerText(int row, int column);
+std::string cornerText(Corner corner);
+// The pop-up byte as the prompt shows it: "Yes", " No", or empty for another byte.
+std::string popupText(std::uint8_t popup);
+// The clock vector as the prompt shows it: "soft", "hard", or empty for another vector.
+std::string clockText(std::uint8_t clockVector);
 
 }  // namespace sx

@@ -46,7 +46,7 @@ std::string summaryValue(PasswordStep end) {
 
 Asked askPassword(RunContext& run) {
     run.pane.showHelp(QuestionId::password);
-    PasswordDialogue dialogue(run.settings.currentPassword, run.modes.detailed);
+    PasswordDialogue dialogue(run.settings.password.value, run.modes.detailed);
     while (!dialogue.finished()) {
         drawPrompt(run.console, dialogue.step(), run.modes.master);
         run.console.moveTo(layout::promptRow, layout::passwordInputColumn);
@@ -65,8 +65,7 @@ Asked askPassword(RunContext& run) {
         }
     }
     if (dialogue.step() == PasswordStep::accepted) {
-        run.settings.newPassword = dialogue.newPassword();
-        run.settings.passwordChanged = true;
+        changePassword(run.settings, dialogue.newPassword());
     }
     run.summary.addSummaryLine(SummaryItem::password, summaryValue(dialogue.step()));
     return Asked::settled;

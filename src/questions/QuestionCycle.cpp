@@ -41,7 +41,7 @@ bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
         case EmptyAnswer::validateDefault:
             return true;
         case EmptyAnswer::validateDefaultAfterLockChange:
-            return settings.lockTimeoutChanged;
+            return settings.lockTimeout.changed;
     }
     return false;
 }

@@ -31,9 +31,9 @@ std::span<const QuestionId> questionOrder(const Modes& modes) {
 bool askedAtItsTurn(QuestionId id, const SettingsBlock& settings) {
     switch (id) {
         case QuestionId::warnBeep:
-            return settings.warnTimeSecs != 0;
+            return settings.warnTime.value != 0;
         case QuestionId::popupPos:
-            return settings.popupAnswer != "no";
+            return !(settings.popup.changed && settings.popup.value == 0);
         default:
             return true;
     }

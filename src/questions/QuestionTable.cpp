@@ -4,6 +4,8 @@
 
 #include "questions/DefaultTexts.h"
 #include "screen/Names.h"
+#include "settingsfile/FieldEncoding.h"
+#include "settingsfile/HotkeyNames.h"
 
 namespace sx {
 namespace {
@@ -22,89 +24,57 @@ std::array<QuestionParams, 11> buildTable() {
     using I = SummaryItem;
     return {{
         {Q::lockTimeout, "  Time to elapse before locking keyboard?", 55, 5, 10, E::keep,
-         [](const S& s) { return timeText(s.lockTimeoutSecs); },
+         [](const S& s) { return timeText(s.lockTimeout.value); },
          [](A a, const S&) { return checkLockTimeout(a); },
-         [](S& s, const V& v) {
-             s.lockTimeoutSecs = v.value;
-             s.lockTimeoutChanged = true;
-         },
-         I::lockTimeout},
+         [](S& s, const V& v) { s.lockTimeout.change(v.value); }, I::lockTimeout},
         {Q::warnTime, "  Time to elapse before sounding timeout warning?", 55, 5, 16,
-         E::validateDefaultAfterLockChange, [](const S& s) { return timeText(s.warnTimeSecs); },
-         [](A a, const S& s) { return checkWarnTime(a, s.lockTimeoutSecs); },
-         [](S& s, const V& v) {
-             s.warnTimeSecs = v.value;
-             s.warnTimeChanged = true;
-         },
-         I::warnTime},
+         E::validateDefaultAfterLockChange, [](const S& s) { return timeText(s.warnTime.value); },
+         [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); },
+         [](S& s, const V& v) { s.warnTime.change(v.value); }, I::warnTime},
         {Q::blankTime, "  Time to elapse before blanking screen?", 55, 5, 10, E::keep,
-         [](const S& s) { return timeText(s.blankTimeSecs); },
+         [](const S& s) { return timeText(s.blankTime.value); },
          [](A a, const S&) { return checkBlankTime(a); },
-         [](S& s, const V& v) {
-             s.blankTimeSecs = v.value;
-             s.blankTimeChanged = true;
-         },
-         I::blankTime},
+         [](S& s, const V& v) { s.blankTime.change(v.value); }, I::blankTime},
         {Q::warnBeep, "     Duration of timeout warning beep (ticks)?", 58, 2, 10, E::keep,
-         [](const S& s) { return twoDigitText(s.warnBeepTicks); },
+         [](const S& s) { return twoDigitText(s.warnBeep.value); },
          [](A a, const S&) { return checkWarnBeep(a); },
-         [](S& s, const V& v) {
-             s.warnBeepTicks = v.value;
-             s.warnBeepChanged = true;
-         },
-         I::warnBeep},
+         [](S& s, const V& v) { s.warnBeep.change(v.value); }, I::warnBeep},
         {Q::popup, "  Should the 'Keyboard Locked' window appear?", 57, 3, 10, E::keep,
-         [](const S& s) { return s.popupText; }, [](A a, const S&) { return checkPopup(a); },
-         [](S& s, const V& v) {
-             s.popupAnswer = v.text;
-             s.popupChanged = true;
-         },
-         I::popup},
+         [](const S& s) { return popupText(s.popup.value); },
+         [](A a, const S&) { return checkPopup(a); },
+         [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }, I::popup},
         {Q::alertBeep, "  Duration of lockout advisory beep (ticks)?", 58, 2, 10, E::keep,
-         [](const S& s) { return twoDigitText(s.alertBeepTicks); },
+         [](const S& s) { return twoDigitText(s.alertBeep.value); },
          [](A a, const S&) { return checkAlertBeep(a); },
-         [](S& s, const V& v) {
-             s.alertBeepTicks = v.value;
-             s.alertBeepChanged = true;
-         },
-         I::alertBeep},
+         [](S& s, const V& v) { s.alertBeep.change(v.value); }, I::alertBeep},
         {Q::idleTime, "  Maximum password entry keystroke idle time (seconds)?", 59, 1, 10, E::keep,
-         [](const S& s) { return std::to_string(s.idleSecs); },
+         [](const S& s) { return std::to_string(s.idleTime.value); },
          [](A a, const S&) { return checkIdleTime(a); },
-         [](S& s, const V& v) {
-             s.idleSecs = v.value;
-             s.idleTimeChanged = true;
-         },
-         I::idleTime},
+         [](S& s, const V& v) { s.idleTime.change(v.value); }, I::idleTime},
         {Q::multiplex, productPrompt("'s multiplex interrupt number?"), 58, 2, 10,
-         E::validateDefault, [](const S& s) { return hexText(s.multiplexId); },
+         E::validateDefault, [](const S& s) { return hexText(s.multiplex.value); },
          [](A a, const S&) { return checkMultiplex(a); },
-         [](S& s, const V& v) {
-             s.multiplexId = v.value;
-             s.multiplexChanged = true;
-         },
+         [](S& s, const V& v) { s.multiplex.change(static_cast<std::uint8_t>(v.value)); },
          I::multiplex},
         {Q::clock, productPrompt("'s system clock interrupt?"), 56, 4, 10, E::keep,
-         [](const S& s) { return s.clockText; }, [](A a, const S&) { return checkClock(a); },
+         [](const S& s) { return clockText(s.clockVector.value); },
+         [](A a, const S&) { return checkClock(a); },
          [](S& s, const V& v) {
-             s.clockAnswer = v.text;
-             s.clockChanged = true;
+             s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
          },
          I::clock},
         {Q::popupPos, "  Row:Col on screen for pop up window?", 55, 5, 10, E::keep,
-         [](const S& s) { return cornerText(s.popupRow, s.popupCol); },
+         [](const S& s) { return cornerText(s.popupCorner.value); },
          [](A a, const S&) { return checkPopupPos(a); },
          [](S& s, const V& v) {
-             s.popupRow = v.value;
-             s.popupCol = v.column;
-             s.popupPosChanged = true;
+             s.popupCorner.change({v.value, v.column});
          },
          I::popupPos},
         {Q::hotkey, "  HotKey attention key combination?", 0, 4, 10, E::validateDefault,
-         [](const S& s) { return s.hotkeyText; }, [](A a, const S&) { return checkHotkey(a); },
+         [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
+         [](A a, const S&) { return checkHotkey(a); },
          [](S& s, const V& v) {
-             s.hotkeyAnswer = v.text;
-             s.hotkeyChanged = true;
+             s.hotkeyMask.change(static_cast<std::uint8_t>(hotkeyMaskFor(v.text)));
          },
          I::hotkey},
     }};

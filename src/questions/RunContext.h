@@ -31,10 +31,7 @@ struct RunContext {
           editor(console, keyboard, tones, pane),
           summary(console) {}
     // The passwords of the run leave no copy behind, however the run ends.
-    ~RunContext() {
-        wipe(settings.currentPassword);
-        wipe(settings.newPassword);
-    }
+    ~RunContext() { wipe(settings.password.value); }
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 

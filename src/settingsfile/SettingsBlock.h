@@ -1,87 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "platform/Wipe.h"
+#include "settingsfile/BlockLayout.h"
+#include "settingsfile/Setting.h"
 
 namespace sx {
 
-// SXSetup's own version date; a file holding another one is not configured.
-inline constexpr std::string_view utilityVersionDate = "11apr91";
-
-// Offsets of the settings block in the target file (0-based).
-namespace offsets {
-inline constexpr unsigned unlockPassword = 10;
-inline constexpr unsigned unlockPasswordLength = 25;
-inline constexpr unsigned alertBeepTicks = 27;
-inline constexpr unsigned warnBeepTicks = 28;
-inline constexpr unsigned popupEnabled = 29;
-inline constexpr unsigned idleTicks = 30;
-inline constexpr unsigned lockTimeoutTicks = 32;
-inline constexpr unsigned warnTimeTicks = 34;
-inline constexpr unsigned popupRowOffsets = 36;
-inline constexpr unsigned multiplexId = 46;
-inline constexpr unsigned clockVector = 47;
-inline constexpr unsigned hotkeyMask = 48;
-inline constexpr unsigned masterPassword = 50;
-inline constexpr unsigned masterPasswordLength = 65;
-inline constexpr unsigned blankTimeTicks = 66;
-inline constexpr unsigned lockTimeoutSecs = 68;
-inline constexpr unsigned warnTimeSecs = 72;
-inline constexpr unsigned idleSecs = 76;
-inline constexpr unsigned blankTimeSecs = 77;
-inline constexpr unsigned versionDate = 81;
-inline constexpr unsigned popupRow = 88;
-inline constexpr unsigned popupCol = 89;
-inline constexpr unsigned blockEnd = 90;  // a file must be at least this long
-inline constexpr unsigned passwordCapacity = 15;
-}  // namespace offsets
-
 inline constexpr char carriageReturn = '\r';
 
-// The settings read from the file, the answers the questions leave for the writer and
-// one changed flag per setting.
-struct SettingsBlock {
-    std::string versionDate;
-    int passwordFieldOffset = 0;
-    int passwordLengthOffset = 0;
-    std::string currentPassword;
-    std::string newPassword;
-
-    int lockTimeoutSecs = 0;
-    int warnTimeSecs = 0;
-    int blankTimeSecs = 0;
-    int idleSecs = 0;
-    int warnBeepTicks = 0;
-    int alertBeepTicks = 0;
-    int popupEnabled = 0;
-    std::string popupText;
-    std::string popupAnswer;  // "", "yes" or "no"
-    int popupRow = 0;
-    int popupCol = 0;
-    int multiplexId = 0;
-    int clockVector = 0;
-    std::string clockText;
-    std::string clockAnswer;  // "", "soft" or "hard"
-    int hotkeyMask = 0;
-    std::string hotkeyText;
-    std::string hotkeyAnswer;
-
-    bool lockTimeoutChanged = false;
-    bool passwordChanged = false;
-    bool warnTimeChanged = false;
-    bool blankTimeChanged = false;
-    bool warnBeepChanged = false;
-    bool popupChanged = false;
-    bool popupPosChanged = false;
-    bool alertBeepChanged = false;
-    bool idleTimeChanged = false;
-    bool multiplexChanged = false;
-    bool clockChanged = false;
-    bool hotkeyChanged = false;
+// The top left corner of the pop-up window (1-based row and column).
+struct Corner {
+    int row = 0;
+    int column = 0;
+    bool operator==(const Corner&) const = default;
 };
 
-// Display forms of stored values.
-std::string popupTextFor(int popupEnabled);
-std::string clockTextFor(int clockVector);
+// Which of the file's two passwords a run edits.
+enum class PasswordField { unlock, master };
+
+// The settings of a file's block, each in its own type and knowing whether the run changed it.
+// Bytes that the file may hold beyond the values an answer gives are kept as they are, so
+// that they can be shown and checked.
+struct SettingsBlock {
+    std::string versionDate;
+    PasswordField passwordField = PasswordField::unlock;
+    Setting<std::string> password;  // the characters, decoded; may end with a carriage return
+
+    Setting<int> lockTimeout;           // seconds
+    Setting<int> warnTime;              // seconds; 0: no warning tone
+    Setting<int> blankTime;             // seconds; 0: no blanking
+    Setting<int> idleTime;              // seconds
+    Setting<int> warnBeep;              // ticks
+    Setting<int> alertBeep;             // ticks; 0: no advisory tone
+    Setting<std::uint8_t> popup;        // 1: the window appears, 0: it does not
+    Setting<Corner> popupCorner;        // where the window appears
+    Setting<std::uint8_t> multiplex;    // the multiplex number on interrupt 2Fh
+    Setting<std::uint8_t> clockVector;  // the clock interrupt hooked (see clockVectors)
+    Setting<std::uint8_t> hotkeyMask;   // right Shift 1, left Shift 2, Ctrl 4, Alt 8
+};
+
+// Takes a new password in place of the stored one, whose characters are wiped first.
+inline void changePassword(SettingsBlock& settings, const std::string& password) {
+    wipe(settings.password.value);
+    settings.password.value.reserve(password.size());
+    settings.password.value = password;
+    settings.password.changed = true;
+}
 
 }  // namespace sx

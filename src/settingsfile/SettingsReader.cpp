@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settingsfile/HotkeyNames.h"
+#include "settingsfile/FieldEncoding.h"
 
 namespace sx {
 namespace {
@@ -40,32 +40,30 @@ int readDigits(ByteSource& file, unsigned offset, unsigned count) {
     return value;
 }
 
-std::string readPassword(ByteSource& file, unsigned fieldOffset, unsigned lengthOffset) {
+std::string readPassword(ByteSource& file, PasswordField field) {
     // A length above the field's capacity reads the field and never what lies behind it.
-    unsigned length = std::min<unsigned>(file.readByte(lengthOffset), offsets::passwordCapacity);
+    unsigned length =
+        std::min<unsigned>(file.readByte(passwordLengthOffset(field)), offsets::passwordCapacity);
     std::string password;
     for (unsigned i = 0; i < length; ++i) {
-        password += static_cast<char>(255 - file.readByte(fieldOffset + i));
+        password += passwordCharacter(file.readByte(passwordOffset(field) + i));
     }
     return password;
 }
 
 void decodeOtherSettings(ByteSource& file, SettingsBlock& s) {
-    s.lockTimeoutSecs = readDigits(file, offsets::lockTimeoutSecs, 4);
-    s.warnTimeSecs = readDigits(file, offsets::warnTimeSecs, 4);
-    s.blankTimeSecs = readDigits(file, offsets::blankTimeSecs, 4);
-    s.warnBeepTicks = file.readByte(offsets::warnBeepTicks);
-    s.popupEnabled = file.readByte(offsets::popupEnabled);
-    s.popupText = popupTextFor(s.popupEnabled);
-    s.popupRow = file.readByte(offsets::popupRow);
-    s.popupCol = file.readByte(offsets::popupCol);
-    s.alertBeepTicks = file.readByte(offsets::alertBeepTicks);
-    s.idleSecs = readDigits(file, offsets::idleSecs, 1);
-    s.multiplexId = file.readByte(offsets::multiplexId);
-    s.clockVector = file.readByte(offsets::clockVector);
-    s.clockText = clockTextFor(s.clockVector);
-    s.hotkeyMask = file.readByte(offsets::hotkeyMask);
-    s.hotkeyText = std::string(hotkeyName(s.hotkeyMask));
+    s.lockTimeout.value = readDigits(file, offsets::lockTimeoutSecs, 4);
+    s.warnTime.value = readDigits(file, offsets::warnTimeSecs, 4);
+    s.blankTime.value = readDigits(file, offsets::blankTimeSecs, 4);
+    s.warnBeep.value = file.readByte(offsets::warnBeepTicks);
+    s.popup.value = file.readByte(offsets::popupEnabled);
+    s.popupCorner.value.row = file.readByte(offsets::popupRow);
+    s.popupCorner.value.column = file.readByte(offsets::popupCol);
+    s.alertBeep.value = file.readByte(offsets::alertBeepTicks);
+    s.idleTime.value = readDigits(file, offsets::idleSecs, 1);
+    s.multiplex.value = file.readByte(offsets::multiplexId);
+    s.clockVector.value = file.readByte(offsets::clockVector);
+    s.hotkeyMask.value = file.readByte(offsets::hotkeyMask);
 }
 
 ReadResult decodeBlock(ByteSource& file, bool masterMode, SettingsBlock& settings) {
@@ -76,13 +74,8 @@ ReadResult decodeBlock(ByteSource& file, bool masterMode, SettingsBlock& setting
     if (settings.versionDate != utilityVersionDate) {
         return ReadResult::versionMismatch;
     }
-    settings.passwordFieldOffset =
-        static_cast<int>(masterMode ? offsets::masterPassword : offsets::unlockPassword);
-    settings.passwordLengthOffset = static_cast<int>(masterMode ? offsets::masterPasswordLength
-                                                                : offsets::unlockPasswordLength);
-    settings.currentPassword =
-        readPassword(file, static_cast<unsigned>(settings.passwordFieldOffset),
-                     static_cast<unsigned>(settings.passwordLengthOffset));
+    settings.passwordField = masterMode ? PasswordField::master : PasswordField::unlock;
+    settings.password.value = readPassword(file, settings.passwordField);
     if (!masterMode) {
         decodeOtherSettings(file, settings);
     }

@@ -21,9 +21,8 @@ int derivedWarnTime(int lockTimeoutSecs) {
 }
 
 void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode) {
-    if (!detailedMode && !masterMode && settings.lockTimeoutChanged) {
-        settings.warnTimeSecs = derivedWarnTime(settings.lockTimeoutSecs);
-        settings.warnTimeChanged = true;
+    if (!detailedMode && !masterMode && settings.lockTimeout.changed) {
+        settings.warnTime.change(derivedWarnTime(settings.lockTimeout.value));
     }
 }
 

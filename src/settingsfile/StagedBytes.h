@@ -16,8 +16,7 @@ struct StagedByte {
 
 // The bytes of every changed setting, encoded, in the fixed order of the settings (lock
 // time-out, password, warning, blanking, warning tone, pop-up, its corner, advisory tone,
-// idle time, multiplex number, clock, hotkey). Nothing for a setting whose flag is not set,
-// nor for a pop-up, clock or hotkey answer that names no stored value.
+// idle time, multiplex number, clock, hotkey). Nothing for a setting the run did not change.
 std::vector<StagedByte> stageChangedSettings(const SettingsBlock& settings);
 
 }  // namespace sx

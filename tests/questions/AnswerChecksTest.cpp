@@ -211,8 +211,8 @@ TEST(DefaultTexts, FormatStoredValues) {
     EXPECT_EQ(hexText(204), "CC");
     EXPECT_EQ(hexText(0), "0");
     EXPECT_EQ(hexText(10), "A");
-    EXPECT_EQ(cornerText(6, 2), "06:02");
-    EXPECT_EQ(cornerText(21, 57), "21:57");
+    EXPECT_EQ(cornerText({6, 2}), "06:02");
+    EXPECT_EQ(cornerText({21, 57}), "21:57");
 }
 
 }  // namespace

@@ -23,20 +23,16 @@ std::string padded(std::string text, std::size_t width, char with = ' ') {
 struct Screen {
     explicit Screen(Modes modes = {}) : run{Platform{console, keys, tones, files}, modes} {
         SettingsBlock& s = run.settings;
-        s.lockTimeoutSecs = 300;
-        s.warnTimeSecs = 285;
-        s.warnBeepTicks = 4;
-        s.alertBeepTicks = 4;
-        s.idleSecs = 5;
-        s.popupEnabled = 1;
-        s.popupText = "Yes";
-        s.popupRow = 5;
-        s.popupCol = 11;
-        s.multiplexId = 0xCC;
-        s.clockVector = 28;
-        s.clockText = "soft";
-        s.hotkeyMask = 10;
-        s.hotkeyText = "AL";
+        s.lockTimeout.value = 300;
+        s.warnTime.value = 285;
+        s.warnBeep.value = 4;
+        s.alertBeep.value = 4;
+        s.idleTime.value = 5;
+        s.popup.value = 1;
+        s.popupCorner.value = {5, 11};
+        s.multiplex.value = 0xCC;
+        s.clockVector.value = 28;
+        s.hotkeyMask.value = 10;
     }
 
     Asked ask(QuestionId id) { return askQuestion(run, *questionParams(id)); }
@@ -111,8 +107,7 @@ TEST(QuestionScreen, HotkeyDefaultEndsInColumnSixty) {
     for (const auto& c : cases) {
         Screen screen;
         screen.fillPromptRow();
-        screen.run.settings.hotkeyMask = c.mask;
-        screen.run.settings.hotkeyText = c.text;
+        screen.run.settings.hotkeyMask.value = static_cast<std::uint8_t>(c.mask);
         screen.keys.type("la\r");
         screen.ask(QuestionId::hotkey);
         std::string line =
@@ -133,8 +128,8 @@ TEST(QuestionScreen, ARefusedAnswerLeavesItsMessageWhileTheStoredValueIsAskedAga
     EXPECT_EQ(screen.errorLine(), padded("Error:  Minutes must be between 00 and 59.", 78));
     EXPECT_EQ(screen.console.cell(23, 3), (Cell{'E', 12, 0}));
     EXPECT_EQ(screen.cells(13, 55, 65), "(05:00)  \x10\xB1");
-    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 300);
-    EXPECT_FALSE(screen.run.settings.lockTimeoutChanged);
+    EXPECT_EQ(screen.run.settings.lockTimeout.value, 300);
+    EXPECT_FALSE(screen.run.settings.lockTimeout.changed);
     EXPECT_EQ(screen.cells(4, 1, 80), std::string(80, ' '));
 }
 
@@ -143,8 +138,8 @@ TEST(QuestionScreen, TheNextAnswerWipesTheMessageAndTheAcceptedOneIsListed) {
     screen.keys.type("00:05\r").type("10:00\r");
     screen.ask(QuestionId::lockTimeout);
     EXPECT_EQ(screen.errorLine(), std::string(78, ' '));
-    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 600);
-    EXPECT_TRUE(screen.run.settings.lockTimeoutChanged);
+    EXPECT_EQ(screen.run.settings.lockTimeout.value, 600);
+    EXPECT_TRUE(screen.run.settings.lockTimeout.changed);
     EXPECT_EQ(screen.cells(4, 1, 40),
               summaryLabel(SummaryItem::lockTimeout).replace(34, 5, "10:00"));
 }
@@ -153,8 +148,8 @@ TEST(QuestionScreen, TheStoredValueTypedAgainCountsAsAChange) {
     Screen screen;
     screen.keys.type("05:00\r");
     screen.ask(QuestionId::lockTimeout);
-    EXPECT_TRUE(screen.run.settings.lockTimeoutChanged);
-    EXPECT_EQ(screen.run.settings.lockTimeoutSecs, 300);
+    EXPECT_TRUE(screen.run.settings.lockTimeout.changed);
+    EXPECT_EQ(screen.run.settings.lockTimeout.value, 300);
 }
 
 TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
@@ -167,56 +162,46 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
         bool (*changed)(const SettingsBlock&);
         bool expectChanged;
     };
-    auto lockFlag = [](const SettingsBlock& s) { return s.lockTimeoutChanged; };
-    auto warnFlag = [](const SettingsBlock& s) { return s.warnTimeChanged; };
-    auto multiplexFlag = [](const SettingsBlock& s) { return s.multiplexChanged; };
-    auto hotkeyFlag = [](const SettingsBlock& s) { return s.hotkeyChanged; };
-    auto popupFlag = [](const SettingsBlock& s) { return s.popupChanged; };
+    auto lockFlag = [](const SettingsBlock& s) { return s.lockTimeout.changed; };
+    auto warnFlag = [](const SettingsBlock& s) { return s.warnTime.changed; };
+    auto multiplexFlag = [](const SettingsBlock& s) { return s.multiplex.changed; };
+    auto hotkeyFlag = [](const SettingsBlock& s) { return s.hotkeyMask.changed; };
+    auto popupFlag = [](const SettingsBlock& s) { return s.popup.changed; };
     auto nothing = [](SettingsBlock&) {};
     const Case cases[] = {
         {"lock time-out keeps", QuestionId::lockTimeout, nothing, "05:00", "", lockFlag, false},
         {"warning kept while the lock time-out is unchanged, even above it", QuestionId::warnTime,
          [](SettingsBlock& s) {
-             s.lockTimeoutSecs = 30;
-             s.warnTimeSecs = 45;
+             s.lockTimeout.value = 30;
+             s.warnTime.value = 45;
          },
          "00:45", "", warnFlag, false},
         {"warning above a changed lock time-out is refused", QuestionId::warnTime,
          [](SettingsBlock& s) {
-             s.lockTimeoutSecs = 30;
-             s.lockTimeoutChanged = true;
-             s.warnTimeSecs = 45;
+             s.lockTimeout.change(30);
+             s.warnTime.value = 45;
          },
          nullptr, "Error:  Time must be 00:00 (to disable) or between 00:05 and 00:29.", warnFlag,
          false},
         {"warning below a changed lock time-out is written again", QuestionId::warnTime,
          [](SettingsBlock& s) {
-             s.lockTimeoutSecs = 30;
-             s.lockTimeoutChanged = true;
-             s.warnTimeSecs = 15;
+             s.lockTimeout.change(30);
+             s.warnTime.value = 15;
          },
          "00:15", "", warnFlag, true},
         {"multiplex CA is validated and written again", QuestionId::multiplex,
-         [](SettingsBlock& s) { s.multiplexId = 0xCA; }, "CA", "", multiplexFlag, true},
+         [](SettingsBlock& s) { s.multiplex.value = 0xCA; }, "CA", "", multiplexFlag, true},
         {"multiplex 0 is refused", QuestionId::multiplex,
-         [](SettingsBlock& s) { s.multiplexId = 0; }, nullptr,
+         [](SettingsBlock& s) { s.multiplex.value = 0; }, nullptr,
          "Error:  Illegal characters specified for interrupt.  Data must be hexadecmal.",
          multiplexFlag, false},
         {"hotkey AL is validated and written again", QuestionId::hotkey, nothing, "AL", "",
          hotkeyFlag, true},
         {"hotkey L is refused", QuestionId::hotkey,
-         [](SettingsBlock& s) {
-             s.hotkeyMask = 2;
-             s.hotkeyText = "L";
-         },
-         nullptr, "Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys.", hotkeyFlag,
-         false},
-        {"pop-up kept off", QuestionId::popup,
-         [](SettingsBlock& s) {
-             s.popupEnabled = 0;
-             s.popupText = " No";
-         },
-         " No", "", popupFlag, false},
+         [](SettingsBlock& s) { s.hotkeyMask.value = 2; }, nullptr,
+         "Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' keys.", hotkeyFlag, false},
+        {"pop-up kept off", QuestionId::popup, [](SettingsBlock& s) { s.popup.value = 0; }, " No",
+         "", popupFlag, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,9 +218,9 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
             EXPECT_EQ(screen.errorLine(), padded(c.message, 78));
         }
         EXPECT_EQ(c.changed(screen.run.settings), c.expectChanged);
-        EXPECT_EQ(screen.run.settings.warnTimeSecs, before.warnTimeSecs);
-        EXPECT_EQ(screen.run.settings.multiplexId, before.multiplexId);
-        EXPECT_EQ(screen.run.settings.popupAnswer, "");
+        EXPECT_EQ(screen.run.settings.warnTime.value, before.warnTime.value);
+        EXPECT_EQ(screen.run.settings.multiplex.value, before.multiplex.value);
+        EXPECT_EQ(screen.run.settings.popup.value, before.popup.value);
     }
 }
 
@@ -267,7 +252,7 @@ TEST(QuestionScreen, AnAnswerBeginningWithBangAbandons) {
         Screen screen;
         screen.keys.type(std::string(typed) + "\r");
         EXPECT_EQ(screen.ask(QuestionId::lockTimeout), Asked::abandoned) << typed;
-        EXPECT_FALSE(screen.run.settings.lockTimeoutChanged);
+        EXPECT_FALSE(screen.run.settings.lockTimeout.changed);
         EXPECT_EQ(screen.cells(4, 1, 80), std::string(80, ' ')) << "nothing listed";
     }
 }
@@ -298,7 +283,7 @@ TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
-        screen.run.settings.currentPassword = c.stored;
+        screen.run.settings.password.value = c.stored;
         screen.fillPromptRow();
         screen.keys.type(c.typed);
         EXPECT_EQ(askPassword(screen.run), Asked::exhausted);
@@ -327,12 +312,12 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
-        screen.run.settings.currentPassword = c.stored;
+        screen.run.settings.password.value = c.stored;
         screen.keys.type(c.typed);
         EXPECT_EQ(askPassword(screen.run), Asked::settled);
         EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(SummaryItem::password) + c.value + " ")
             << c.typed;
-        EXPECT_EQ(screen.run.settings.passwordChanged, c.changed) << c.typed;
+        EXPECT_EQ(screen.run.settings.password.changed, c.changed) << c.typed;
         EXPECT_EQ(screen.errorLine(), std::string(78, ' ')) << c.typed;
     }
 }
@@ -340,10 +325,10 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
 TEST(PasswordScreen, BangAbandonsAtEveryPrompt) {
     for (const char* typed : {"!\r", "secret\r!x\r", "secret\rbetter\r!\r"}) {
         Screen screen;
-        screen.run.settings.currentPassword = "secret\r";
+        screen.run.settings.password.value = "secret\r";
         screen.keys.type(typed);
         EXPECT_EQ(askPassword(screen.run), Asked::abandoned) << typed;
-        EXPECT_FALSE(screen.run.settings.passwordChanged) << typed;
+        EXPECT_FALSE(screen.run.settings.password.changed) << typed;
     }
 }
 

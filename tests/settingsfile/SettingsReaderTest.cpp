@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/PosixFileSystem.h"
+#include "questions/DefaultTexts.h"
 #include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsReader.h"
@@ -59,40 +60,43 @@ void putPassword(Bytes& b, unsigned offset, std::string_view text, unsigned leng
 TEST(DecodeSettings, SampleHoldsTheFactorySettings) {
     SettingsBlock s = decode([](Bytes&) {});
     EXPECT_EQ(s.versionDate, "11apr91");
-    EXPECT_EQ(s.lockTimeoutSecs, 300);
-    EXPECT_EQ(s.warnTimeSecs, 285);
-    EXPECT_EQ(s.blankTimeSecs, 0);
-    EXPECT_EQ(s.warnBeepTicks, 4);
-    EXPECT_EQ(s.alertBeepTicks, 4);
-    EXPECT_EQ(s.popupText, "Yes");
-    EXPECT_EQ(s.popupRow, 5);
-    EXPECT_EQ(s.popupCol, 11);
-    EXPECT_EQ(s.idleSecs, 5);
-    EXPECT_EQ(s.multiplexId, 0xCC);
-    EXPECT_EQ(s.clockText, "soft");
-    EXPECT_EQ(s.hotkeyText, "AL");
-    EXPECT_EQ(s.currentPassword, "");
-    EXPECT_EQ(s.passwordFieldOffset, 10);
-    EXPECT_EQ(s.passwordLengthOffset, 25);
+    EXPECT_EQ(s.lockTimeout.value, 300);
+    EXPECT_EQ(s.warnTime.value, 285);
+    EXPECT_EQ(s.blankTime.value, 0);
+    EXPECT_EQ(s.warnBeep.value, 4);
+    EXPECT_EQ(s.alertBeep.value, 4);
+    EXPECT_EQ(s.popup.value, 1);
+    EXPECT_EQ(s.popupCorner.value, (Corner{5, 11}));
+    EXPECT_EQ(s.idleTime.value, 5);
+    EXPECT_EQ(s.multiplex.value, 0xCC);
+    EXPECT_EQ(s.clockVector.value, 28);
+    EXPECT_EQ(s.hotkeyMask.value, 10);
+    EXPECT_EQ(s.password.value, "");
+    EXPECT_EQ(s.passwordField, PasswordField::unlock);
+    EXPECT_FALSE(s.lockTimeout.changed || s.password.changed || s.popupCorner.changed);
 }
 
 TEST(DecodeSettings, DisplayFormsOfStoredBytes) {
     struct Case {
         unsigned offset;
         std::uint8_t value;
-        std::string SettingsBlock::*text;
+        std::string (*text)(const SettingsBlock&);
         const char* expected;
     };
+    auto popup = [](const SettingsBlock& s) { return popupText(s.popup.value); };
+    auto clock = [](const SettingsBlock& s) { return clockText(s.clockVector.value); };
+    auto hotkey = [](const SettingsBlock& s) {
+        return std::string(hotkeyName(s.hotkeyMask.value));
+    };
     const Case cases[] = {
-        {29, 1, &SettingsBlock::popupText, "Yes"},   {29, 0, &SettingsBlock::popupText, " No"},
-        {29, 2, &SettingsBlock::popupText, ""},      {47, 8, &SettingsBlock::clockText, "hard"},
-        {47, 28, &SettingsBlock::clockText, "soft"}, {47, 9, &SettingsBlock::clockText, ""},
-        {48, 10, &SettingsBlock::hotkeyText, "AL"},  {48, 15, &SettingsBlock::hotkeyText, "ACLR"},
-        {48, 0, &SettingsBlock::hotkeyText, ""},     {48, 16, &SettingsBlock::hotkeyText, ""},
+        {29, 1, popup, "Yes"},  {29, 0, popup, " No"},    {29, 2, popup, ""},
+        {47, 8, clock, "hard"}, {47, 28, clock, "soft"},  {47, 9, clock, ""},
+        {48, 10, hotkey, "AL"}, {48, 15, hotkey, "ACLR"}, {48, 0, hotkey, ""},
+        {48, 16, hotkey, ""},
     };
     for (const auto& c : cases) {
         SettingsBlock s = decode([&](Bytes& b) { b[c.offset] = c.value; });
-        EXPECT_EQ(s.*c.text, c.expected) << c.offset << " = " << int(c.value);
+        EXPECT_EQ(c.text(s), c.expected) << c.offset << " = " << int(c.value);
     }
 }
 
@@ -104,19 +108,18 @@ TEST(DecodeSettings, DigitFieldsReadTheirLeadingDigits) {
     const Case cases[] = {{"0090", 90}, {"3599", 3599}, {"12x4", 12}, {"x123", 0}, {"9999", 9999}};
     for (const auto& c : cases) {
         SettingsBlock s = decode([&](Bytes& b) { std::copy_n(c.digits, 4, b.begin() + 68); });
-        EXPECT_EQ(s.lockTimeoutSecs, c.secs) << c.digits;
+        EXPECT_EQ(s.lockTimeout.value, c.secs) << c.digits;
     }
-    EXPECT_EQ(decode([](Bytes& b) { b[76] = '9'; }).idleSecs, 9);
-    EXPECT_EQ(decode([](Bytes& b) { b[76] = 'z'; }).idleSecs, 0);
+    EXPECT_EQ(decode([](Bytes& b) { b[76] = '9'; }).idleTime.value, 9);
+    EXPECT_EQ(decode([](Bytes& b) { b[76] = 'z'; }).idleTime.value, 0);
 }
 
 TEST(DecodeSettings, PasswordsAreDecodedFromTheirComplement) {
-    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abc", 3); }).currentPassword, "abc");
-    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abcd\r", 5); }).currentPassword, "abcd\r");
+    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abc", 3); }).password.value, "abc");
+    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abcd\r", 5); }).password.value, "abcd\r");
     SettingsBlock master = decode([](Bytes& b) { putPassword(b, 50, "master", 6); }, true);
-    EXPECT_EQ(master.currentPassword, "master");
-    EXPECT_EQ(master.passwordFieldOffset, 50);
-    EXPECT_EQ(master.passwordLengthOffset, 65);
+    EXPECT_EQ(master.password.value, "master");
+    EXPECT_EQ(master.passwordField, PasswordField::master);
 }
 
 TEST(DecodeSettings, ReadsOnlyWhatTheModeNeeds) {
@@ -145,7 +148,7 @@ TEST(DecodeSettings, LengthAboveFifteenReadsFifteenCharacters) {
     SettingsBlock s;
     FileStatus status;
     ASSERT_EQ(decodeSettings(file, false, s, status), ReadResult::ok);
-    EXPECT_EQ(s.currentPassword, "abcdefghijklmno");
+    EXPECT_EQ(s.password.value, "abcdefghijklmno");
     EXPECT_EQ(std::count(file.read.begin(), file.read.end(), 26U), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "questions/QuestionTable.h"
 #include "settingsfile/SettingsWriter.h"
 #include "settingsfile/StagedBytes.h"
 
@@ -10,8 +11,7 @@ using Staged = std::vector<StagedByte>;
 
 SettingsBlock unlockSettings() {
     SettingsBlock s;
-    s.passwordFieldOffset = 10;
-    s.passwordLengthOffset = 25;
+    s.passwordField = PasswordField::unlock;
     return s;
 }
 
@@ -34,9 +34,9 @@ Staged operator+(Staged a, const Staged& b) {
 
 TEST(StageChangedSettings, NothingChangedStagesNothing) {
     SettingsBlock s = unlockSettings();
-    s.lockTimeoutSecs = 90;
-    s.newPassword = "abcd";
-    s.hotkeyAnswer = "AL";
+    s.lockTimeout.value = 90;
+    s.password.value = "abcd";
+    s.hotkeyMask.value = 10;
     EXPECT_TRUE(staged(s).empty());
 }
 
@@ -65,35 +65,29 @@ TEST(StageChangedSettings, TimesAreDigitsThenTicks) {
             return moved;
         };
         SettingsBlock lock = unlockSettings();
-        lock.lockTimeoutSecs = c.seconds;
-        lock.lockTimeoutChanged = true;
+        lock.lockTimeout.change(c.seconds);
         EXPECT_EQ(staged(lock), at(68) + run(32, {c.low, c.high})) << c.seconds;
         SettingsBlock warn = unlockSettings();
-        warn.warnTimeSecs = c.seconds;
-        warn.warnTimeChanged = true;
+        warn.warnTime.change(c.seconds);
         EXPECT_EQ(staged(warn), at(72) + run(34, {c.low, c.high})) << c.seconds;
         SettingsBlock blank = unlockSettings();
-        blank.blankTimeSecs = c.seconds;
-        blank.blankTimeChanged = true;
+        blank.blankTime.change(c.seconds);
         EXPECT_EQ(staged(blank), at(77) + run(66, {c.low, c.high})) << c.seconds;
     }
 }
 
 TEST(StageChangedSettings, PasswordIsComplementedAndBlankPadded) {
     SettingsBlock s = unlockSettings();
-    s.passwordChanged = true;
-    s.newPassword = "abcd";
+    s.password.change("abcd");
     EXPECT_EQ(staged(s), run(10, {158, 157, 156, 155, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) +
                              run(25, {4}));
-    s.newPassword = "abcdefghijklmn\r";
+    s.password.change("abcdefghijklmn\r");
     EXPECT_EQ(staged(s),
               run(10, {158, 157, 156, 155, 154, 153, 152, 151, 150, 149, 148, 147, 146, 145, 242}) +
                   run(25, {15}));
     SettingsBlock master;
-    master.passwordFieldOffset = 50;
-    master.passwordLengthOffset = 65;
-    master.passwordChanged = true;
-    master.newPassword = "wxyz\r";
+    master.passwordField = PasswordField::master;
+    master.password.change("wxyz\r");
     EXPECT_EQ(
         staged(master),
         run(50, {136, 135, 134, 133, 242, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) + run(65, {5}));
@@ -111,9 +105,7 @@ TEST(StageChangedSettings, PopupCornerGivesFiveRowOffsets) {
     };
     for (const auto& c : cases) {
         SettingsBlock s = unlockSettings();
-        s.popupRow = c.row;
-        s.popupCol = c.column;
-        s.popupPosChanged = true;
+        s.popupCorner.change({c.row, c.column});
         EXPECT_EQ(staged(s),
                   run(88, {static_cast<unsigned>(c.row), static_cast<unsigned>(c.column)}) +
                       run(36, c.words))
@@ -121,99 +113,20 @@ TEST(StageChangedSettings, PopupCornerGivesFiveRowOffsets) {
     }
 }
 
-TEST(StageChangedSettings, SingleBytesAndAnswers) {
+TEST(StageChangedSettings, SingleBytes) {
     struct Case {
         const char* name;
         void (*change)(SettingsBlock&);
         Staged expected;
     };
     const Case cases[] = {
-        {"warning tone",
-         [](SettingsBlock& s) {
-             s.warnBeepTicks = 16;
-             s.warnBeepChanged = true;
-         },
-         run(28, {16})},
-        {"advisory tone",
-         [](SettingsBlock& s) {
-             s.alertBeepTicks = 0;
-             s.alertBeepChanged = true;
-         },
-         run(27, {0})},
-        {"multiplex",
-         [](SettingsBlock& s) {
-             s.multiplexId = 0xFB;
-             s.multiplexChanged = true;
-         },
-         run(46, {251})},
-        {"idle",
-         [](SettingsBlock& s) {
-             s.idleSecs = 9;
-             s.idleTimeChanged = true;
-         },
+        {"warning tone", [](SettingsBlock& s) { s.warnBeep.change(16); }, run(28, {16})},
+        {"advisory tone", [](SettingsBlock& s) { s.alertBeep.change(0); }, run(27, {0})},
+        {"multiplex", [](SettingsBlock& s) { s.multiplex.change(0xFB); }, run(46, {251})},
+        {"idle", [](SettingsBlock& s) { s.idleTime.change(9); },
          run(76, {'9'}) + run(30, {164, 0})},
-        {"idle 1",
-         [](SettingsBlock& s) {
-             s.idleSecs = 1;
-             s.idleTimeChanged = true;
-         },
+        {"idle 1", [](SettingsBlock& s) { s.idleTime.change(1); },
          run(76, {'1'}) + run(30, {18, 0})},
-        {"pop-up yes",
-         [](SettingsBlock& s) {
-             s.popupAnswer = "yes";
-             s.popupChanged = true;
-         },
-         run(29, {1})},
-        {"pop-up no",
-         [](SettingsBlock& s) {
-             s.popupAnswer = "no";
-             s.popupChanged = true;
-         },
-         run(29, {0})},
-        {"soft clock",
-         [](SettingsBlock& s) {
-             s.clockAnswer = "soft";
-             s.clockChanged = true;
-         },
-         run(47, {28})},
-        {"hard clock",
-         [](SettingsBlock& s) {
-             s.clockAnswer = "hard";
-             s.clockChanged = true;
-         },
-         run(47, {8})},
-        {"hotkey AL",
-         [](SettingsBlock& s) {
-             s.hotkeyAnswer = "AL";
-             s.hotkeyChanged = true;
-         },
-         run(48, {10})},
-        {"hotkey LR",
-         [](SettingsBlock& s) {
-             s.hotkeyAnswer = "LR";
-             s.hotkeyChanged = true;
-         },
-         run(48, {3})},
-        {"hotkey ACLR",
-         [](SettingsBlock& s) {
-             s.hotkeyAnswer = "ACLR";
-             s.hotkeyChanged = true;
-         },
-         run(48, {15})},
-        {"hotkey naming no entry",
-         [](SettingsBlock& s) {
-             s.hotkeyAnswer = "LL";
-             s.hotkeyChanged = true;
-         },
-         {}},
-        {"hotkey empty",
-         [](SettingsBlock& s) {
-             s.hotkeyAnswer = "";
-             s.hotkeyChanged = true;
-         },
-         {}},
-        {"pop-up without an answer", [](SettingsBlock& s) { s.popupChanged = true; }, {}},
-        {"clock without an answer", [](SettingsBlock& s) { s.clockChanged = true; }, {}},
     };
     for (const auto& c : cases) {
         SettingsBlock s = unlockSettings();
@@ -222,17 +135,47 @@ TEST(StageChangedSettings, SingleBytesAndAnswers) {
     }
 }
 
+// An answer as typed at its question, settled there, then staged.
+TEST(StageChangedSettings, AnswersBecomeTheirBytes) {
+    struct Case {
+        QuestionId question;
+        const char* answer;
+        Staged expected;
+    };
+    const Case cases[] = {
+        {QuestionId::popup, "yes", run(29, {1})},
+        {QuestionId::popup, "n", run(29, {0})},
+        {QuestionId::clock, "soft", run(47, {28})},
+        {QuestionId::clock, "H", run(47, {8})},
+        {QuestionId::hotkey, "al", run(48, {10})},
+        {QuestionId::hotkey, "RL", run(48, {3})},
+        {QuestionId::hotkey, "ACLR", run(48, {15})},
+        {QuestionId::hotkey, "LL", {}},
+        {QuestionId::hotkey, "", {}},
+        {QuestionId::popup, "", {}},
+        {QuestionId::clock, "", {}},
+    };
+    for (const auto& c : cases) {
+        SettingsBlock s = unlockSettings();
+        settleAnswer(*questionParams(c.question), c.answer, s);
+        EXPECT_EQ(staged(s), c.expected) << c.answer;
+    }
+}
+
 TEST(StageChangedSettings, KeepsTheFixedOrderOfTheSettings) {
     SettingsBlock s = unlockSettings();
-    s.lockTimeoutChanged = s.passwordChanged = s.warnTimeChanged = s.blankTimeChanged = true;
-    s.warnBeepChanged = s.popupChanged = s.popupPosChanged = s.alertBeepChanged = true;
-    s.idleTimeChanged = s.multiplexChanged = s.clockChanged = s.hotkeyChanged = true;
-    s.newPassword = "abcd\r";
-    s.popupAnswer = "yes";
-    s.popupRow = s.popupCol = 1;
-    s.idleSecs = 5;
-    s.clockAnswer = "soft";
-    s.hotkeyAnswer = "AL";
+    s.lockTimeout.change(0);
+    s.password.change("abcd\r");
+    s.warnTime.change(0);
+    s.blankTime.change(0);
+    s.warnBeep.change(0);
+    s.popup.change(1);
+    s.popupCorner.change({1, 1});
+    s.alertBeep.change(0);
+    s.idleTime.change(5);
+    s.multiplex.change(0);
+    s.clockVector.change(28);
+    s.hotkeyMask.change(10);
     std::vector<std::uint32_t> expected;
     auto add = [&](std::uint32_t first, std::uint32_t count) {
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -275,16 +218,14 @@ TEST(DeriveWarnTime, OnlyForAChangedLockTimeOutInNormalMode) {
     };
     for (const auto& c : cases) {
         SettingsBlock s = unlockSettings();
-        s.lockTimeoutSecs = 90;
-        s.lockTimeoutChanged = c.lockChanged;
-        s.warnTimeSecs = 0;
+        s.lockTimeout = {90, c.lockChanged};
+        s.warnTime.value = 0;
         deriveWarnTime(s, c.detailed, c.master);
-        EXPECT_EQ(s.warnTimeChanged, c.derives);
-        EXPECT_EQ(s.warnTimeSecs, c.derives ? 75 : 0);
+        EXPECT_EQ(s.warnTime.changed, c.derives);
+        EXPECT_EQ(s.warnTime.value, c.derives ? 75 : 0);
     }
     SettingsBlock s = unlockSettings();
-    s.lockTimeoutSecs = 90;
-    s.lockTimeoutChanged = true;
+    s.lockTimeout.change(90);
     deriveWarnTime(s, false, false);
     EXPECT_EQ(staged(s), run(68, {'0', '0', '9', '0'}) + run(32, {102, 6}) +
                              run(72, {'0', '0', '7', '5'}) + run(34, {85, 5}));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+// How each field of the block holds its value, for the reader, the stager, the sample maker
+// and the consistency checks alike.
+
+// The clock interrupts that can be hooked.
+namespace clockVectors {
+inline constexpr std::uint8_t soft = 28;
+inline constexpr std::uint8_t hard = 8;
+}  // namespace clockVectors
+
+// The seconds a time field holds: four digits and a tick word take 0 to 3599; a lock or
+// blanking time that is on is at least 6 seconds, a warning time at least 5.
+namespace timeLimits {
+inline constexpr int shortestOn = 6;
+inline constexpr int shortestWarning = 5;
+inline constexpr int longest = 3599;
+}  // namespace timeLimits
+
+// Numbers above one byte are little-endian words.
+std::array<std::uint8_t, 2> wordBytes(unsigned value);
+std::uint16_t wordOf(std::uint8_t low, std::uint8_t high);
+
+// Whole seconds as four ASCII digits.
+std::array<std::uint8_t, 4> secondsDigits(int seconds);
+
+// Password characters are stored complemented; the bytes behind the password are blanks.
+inline constexpr std::uint8_t unusedPasswordByte = ' ';
+std::uint8_t passwordByte(char character);
+char passwordCharacter(std::uint8_t byte);
+unsigned passwordOffset(PasswordField field);
+unsigned passwordLengthOffset(PasswordField field);
+
+// The screen-buffer offsets of the pop-up window's four rows and of its shadow row.
+std::array<std::uint16_t, 5> popupRowOffsets(Corner corner);
+
+}  // namespace sx
