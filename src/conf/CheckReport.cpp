@@ -5,12 +5,14 @@
 namespace sx {
 
 void writeCheckText(std::ostream& out, const std::string& fileName,
-                    const std::vector<Finding>& findings) {
+                    const std::vector<Finding>& findings, TextCharset charset) {
+    std::string name = visibleText(fileName, charset);
     if (findings.empty()) {
-        out << fileName << ": sound\n";
+        out << name << ": sound\n";
     }
     for (const Finding& finding : findings) {
-        out << fileName << ": " << finding.setting << ": " << finding.message << '\n';
+        out << name << ": " << finding.setting << ": " << visibleText(finding.message, charset)
+            << '\n';
     }
 }
 

@@ -57,19 +57,26 @@ Exit status: 0 done, 1 inconsistent or refused, 2 usage error or a file that
 cannot be read or used, 255 a failing write.  See sxconf(1).
 )";
 
-void usageFailure(std::ostream& err, const std::string& why) {
-    err << "sxconf: " << why << "\nTry 'sxconf --help' for more information.\n";
+// A message on standard error, with nothing in it that could control the terminal.
+void say(const ConfIo& io, const std::string& message) {
+    io.err << "sxconf: " << visibleText(message, io.charset) << '\n';
+}
+
+void usageFailure(const ConfIo& io, const std::string& why) {
+    say(io, why);
+    io.err << "Try 'sxconf --help' for more information.\n";
 }
 
 // Tells why a file cannot be used; false when it can.
-bool unusable(std::ostream& err, const std::string& file, ReadResult result,
+bool unusable(const ConfIo& io, const std::string& file, ReadResult result,
               const std::string& versionDate) {
     if (result == ReadResult::tooShort) {
-        err << "sxconf: " << file << ": too short to hold a settings block (at least "
-            << offsets::blockEnd << " bytes)\n";
+        say(io, file + ": too short to hold a settings block (at least " +
+                    std::to_string(offsets::blockEnd) + " bytes)");
     } else if (result == ReadResult::versionMismatch) {
-        err << "sxconf: " << file << ": version date <" << versionDate << "> is not <"
-            << utilityVersionDate << ">: not a program file this version can configure\n";
+        say(io, file + ": version date <" + visibleFileBytes(versionDate, io.charset) +
+                    "> is not <" + std::string(utilityVersionDate) +
+                    ">: not a program file this version can configure");
     }
     return result != ReadResult::ok;
 }
@@ -80,10 +87,14 @@ int show(const ConfRequest& request, ConfIo io) {
     StoredSettings stored;
     ReadResult result = readStoredSettings(*file, stored);
     throwIfFailed(file->close());
-    if (unusable(io.err, request.file, result, stored.settings.versionDate)) {
+    if (unusable(io, request.file, result, stored.settings.versionDate)) {
         return codes::unusable;
     }
-    (request.json ? writeShowJson : writeShowText)(io.out, request.file, stored);
+    if (request.json) {
+        writeShowJson(io.out, request.file, stored);
+    } else {
+        writeShowText(io.out, request.file, stored, io.charset);
+    }
     return codes::done;
 }
 
@@ -92,7 +103,11 @@ int check(const ConfRequest& request, ConfIo io) {
     throwIfFailed(io.files.openReadOnly(request.file, file));
     std::vector<Finding> findings = findInconsistencies(*file);
     throwIfFailed(file->close());
-    (request.json ? writeCheckJson : writeCheckText)(io.out, request.file, findings);
+    if (request.json) {
+        writeCheckJson(io.out, request.file, findings);
+    } else {
+        writeCheckText(io.out, request.file, findings, io.charset);
+    }
     return findings.empty() ? codes::done : codes::found;
 }
 
@@ -120,17 +135,17 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     what += typed == request.answers.end() || typed->second.empty()
                 ? " (Enter, not named)"
                 : "=" + utf8FromTyped(typed->second);
-    io.err << "sxconf: " << what << ": " << refusal->message << '\n';
+    say(io, what + ": " + refusal->message);
     return true;
 }
 
-int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, std::ostream& err) {
+int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const ConfIo& io) {
     FileStatus status = commitChangedSettings(file, settings, modes);
     if (status.ok()) {
         status = file.close();
     }
     if (!status.ok()) {
-        err << "sxconf: " << status.message() << '\n';
+        say(io, status.message());
         return codes::writeFailed;
     }
     return codes::done;
@@ -144,7 +159,7 @@ int set(const ConfRequest& request, ConfIo io) {
     FileStatus status;
     ReadResult result = decodeSettings(*file, false, settings, status);
     throwIfFailed(status);
-    if (unusable(io.err, request.file, result, settings.versionDate)) {
+    if (unusable(io, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
     Modes modes{!request.normal, false};
@@ -152,17 +167,17 @@ int set(const ConfRequest& request, ConfIo io) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
-        io.err << "sxconf: password: " << *message << '\n';
+        say(io, "password: " + *message);
         return codes::found;
     }
-    return commit(*file, settings, modes, io.err);
+    return commit(*file, settings, modes, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {
     try {
         writeNewFile(request.file, sampleFileBytes());
     } catch (const std::runtime_error& error) {
-        io.err << "sxconf: " << error.what() << '\n';
+        say(io, error.what());
         return codes::unusable;
     }
     return codes::done;
@@ -195,9 +210,9 @@ int runConf(const std::vector<std::string>& args, ConfIo io) {
     try {
         return dispatch(parseConfCommandLine(args), io);
     } catch (const UsageError& error) {
-        usageFailure(io.err, error.what());
+        usageFailure(io, error.what());
     } catch (const FileFailure& error) {
-        io.err << "sxconf: " << error.what() << '\n';
+        say(io, error.what());
     }
     return codes::unusable;
 }

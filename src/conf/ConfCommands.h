@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conf/ScriptedAnswers.h"
+#include "conf/VisibleText.h"
 #include "platform/FileSystem.h"
 
 namespace sx {
@@ -22,6 +23,7 @@ struct ConfIo {
     std::ostream& err;
     PasswordLines& passwords;
     FileSystem& files;
+    TextCharset charset = TextCharset::utf8;  // of the terminal that shows the text output
 };
 
 // Runs `sxconf` with the arguments after the program's name; returns the exit code.

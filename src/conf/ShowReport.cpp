@@ -52,13 +52,14 @@ std::string rowOffsetsText(const StoredSettings& stored) {
     return text;
 }
 
-std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored) {
+std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
+                                TextCharset charset) {
     const SettingsBlock& s = stored.settings;
     std::string corner = "row " + std::to_string(s.popupCorner.value.row) + ", column " +
                          std::to_string(s.popupCorner.value.column) + ", " + rowOffsetsText(stored);
     return {
-        {"file", fileName, ""},
-        {"version", s.versionDate, ""},
+        {"file", visibleText(fileName, charset), ""},
+        {"version", visibleFileBytes(s.versionDate, charset), ""},
         {"lock", timeText(s.lockTimeout.value),
          timeDetails(s.lockTimeout.value, stored.word(offsets::lockTimeoutTicks))},
         {"password", passwordText(stored.password), ""},
@@ -148,8 +149,9 @@ JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& store
 
 }  // namespace
 
-void writeShowText(std::ostream& out, const std::string& fileName, const StoredSettings& stored) {
-    for (const ShowLine& line : showLines(fileName, stored)) {
+void writeShowText(std::ostream& out, const std::string& fileName, const StoredSettings& stored,
+                   TextCharset charset) {
+    for (const ShowLine& line : showLines(fileName, stored, charset)) {
         out << std::left << std::setw(nameWidth) << line.name;
         if (line.details.empty()) {
             out << line.value << '\n';

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "conf/StoredSettings.h"
+#include "conf/VisibleText.h"
 
 namespace sx {
 
 // Every setting, one per line, named as `set` names it and shown in the form `set` takes,
 // followed by what lies behind it (seconds, tick words, bytes). Passwords: only whether one
-// is set, its length and whether a carriage return ends it.
-void writeShowText(std::ostream& out, const std::string& fileName, const StoredSettings& stored);
+// is set, its length and whether a carriage return ends it. The file's name and version date
+// show no byte that could control the terminal.
+void writeShowText(std::ostream& out, const std::string& fileName, const StoredSettings& stored,
+                   TextCharset charset);
 
 // The same as one JSON object (its shape is documented in sxconf(1)).
 void writeShowJson(std::ostream& out, const std::string& fileName, const StoredSettings& stored);

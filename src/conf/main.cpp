@@ -1,7 +1,9 @@
 // sxconf: shows, checks and changes a Sentinex program file's settings from the command line.
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     if (!sx::openStandardDescriptors()) {
         return sx::confExitCodes::unusable;
     }
+    std::setlocale(LC_CTYPE, "");
+    bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     std::vector<std::string> args(argv + 1, argv + argc);
     sx::StreamPasswordLines piped(std::cin);
     sx::SignalRestore restore;
@@ -43,5 +47,6 @@ int main(int argc, char** argv) {
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;
-    return afterOutput(sx::runConf(args, {std::cout, std::cerr, passwords, files}));
+    sx::TextCharset charset = utf8 ? sx::TextCharset::utf8 : sx::TextCharset::other;
+    return afterOutput(sx::runConf(args, {std::cout, std::cerr, passwords, files, charset}));
 }

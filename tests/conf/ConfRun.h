@@ -19,19 +19,21 @@ struct ConfResult {
 
 // Runs sxconf in-process on the files, with the given standard input for passwords.
 inline ConfResult runConfOn(FileSystem& files, const std::vector<std::string>& args,
-                            const std::string& input = "") {
+                            const std::string& input = "",
+                            TextCharset charset = TextCharset::utf8) {
     std::ostringstream out;
     std::ostringstream err;
     std::istringstream in(input);
     StreamPasswordLines lines(in);
-    int code = runConf(args, {out, err, lines, files});
+    int code = runConf(args, {out, err, lines, files, charset});
     return {code, out.str(), err.str()};
 }
 
 // The same on the real file system.
-inline ConfResult runConfWith(const std::vector<std::string>& args, const std::string& input = "") {
+inline ConfResult runConfWith(const std::vector<std::string>& args, const std::string& input = "",
+                              TextCharset charset = TextCharset::utf8) {
     PosixFileSystem files;
-    return runConfOn(files, args, input);
+    return runConfOn(files, args, input, charset);
 }
 
 // A password stored complemented, with its length, as the writer stores it.
