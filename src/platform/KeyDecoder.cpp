@@ -1,5 +1,7 @@
 #include "platform/KeyDecoder.h"
 
+#include <algorithm>
+
 #include "platform/GlyphTable.h"
 #include "platform/Utf8.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr char esc = '\x1b';
 constexpr char del = '\x7f';
+constexpr char can = '\x18';
+constexpr char sub = '\x1a';
 
 DecodedKey needMore() {
     return {};
@@ -24,6 +28,11 @@ DecodedKey other(std::size_t length) {
 // What is there so far when the rest will not come, else a wait for more.
 DecodedKey unfinished(std::string_view bytes, bool idle) {
     return idle ? other(bytes.size()) : needMore();
+}
+
+// ESC and this letter open a string that ends with ST or BEL: OSC, DCS, SOS, PM, APC.
+bool opensControlString(char c) {
+    return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_';
 }
 
 bool isParameterByte(char c) {
@@ -67,6 +76,31 @@ DecodedKey controlSequenceKey(std::string_view parameters, char final, std::size
     return other(length);
 }
 
+// A terminal's string (a late reply to a colour query, say) up to ST or BEL, dropped whole; CAN
+// and SUB cancel it, and an ESC not followed by a backslash breaks it off and starts a key of
+// its own. It is given up once it runs to longestControlString bytes, or when the rest does
+// not come within the escape delay: then ESC and the letter alone are the Alt key they would
+// be, so that a quickly typed Esc and ] cannot swallow the keys typed after them.
+DecodedKey controlString(std::string_view bytes, bool idle) {
+    std::size_t end = std::min(bytes.size(), longestControlString);
+    for (std::size_t i = 2; i < end; ++i) {
+        char c = bytes[i];
+        if (c == '\a' || c == can || c == sub) {
+            return drop(i + 1);
+        }
+        if (c == esc && i + 1 < bytes.size()) {
+            return drop(bytes[i + 1] == '\\' ? i + 2 : i);
+        }
+    }
+    if (bytes.size() >= longestControlString) {
+        return drop(longestControlString);
+    }
+    if (!idle) {
+        return needMore();
+    }
+    return bytes.size() == 2 ? other(2) : drop(bytes.size());
+}
+
 }  // namespace
 
 DecodedKey KeyDecoder::decode(std::string_view bytes, bool idle) const {
@@ -102,6 +136,9 @@ DecodedKey KeyDecoder::escape(std::string_view bytes, bool idle) const {
     }
     if (bytes.size() == 1) {
         return idle ? take(1, Key::character(keys::escape)) : needMore();
+    }
+    if (opensControlString(bytes[1])) {
+        return controlString(bytes, idle);
     }
     switch (bytes[1]) {
         case '[':

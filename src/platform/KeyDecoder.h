@@ -33,11 +33,14 @@ struct DecodedKey {
 
 // How long an ESC may wait for the rest of its sequence before it counts as the Esc key.
 inline constexpr std::chrono::milliseconds escapeDelay{50};
+// The most bytes of a terminal's string (OSC, DCS, ...) looked at before it is given up.
+inline constexpr std::size_t longestControlString = 256;
 
 // Turns terminal input into keys: Enter, Backspace (127 or 8), Esc, Up and Down in both
 // cursor forms, keypad keys, characters as CP437 codes with the bytes typed; every other
 // escape sequence (function keys, other arrows, Alt combinations) is one extended key that
-// is neither Up nor Down.
+// is neither Up nor Down. Terminal strings (OSC, DCS, SOS, PM, APC), mouse and focus reports
+// and paste marks are dropped.
 class KeyDecoder {
 public:
     KeyDecoder(InputEncoding encoding, KeyStrings strings)

@@ -147,6 +147,19 @@ TEST_F(PtyTest, KeyFormsReachTheFieldOnlyAsTheKeysTheyAre) {
     EXPECT_EQ(ending->exitCode(), 1);
 }
 
+TEST_F(PtyTest, TerminalRepliesTypedAmongKeysNeverReachTheField) {
+    writeSample();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("a\x1b]11;rgb:0000/0000/0000\x1b\\b\x1bP1$r0m\x1b\\c\x1b]10;?\ad");
+    ASSERT_TRUE(waitForField(*run, 15)) << run->screen().dump();
+    EXPECT_EQ(run->screen().text(13, 11, 15), "abcd▒");
+    run->type("\x03");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 1);
+}
+
 TEST_F(PtyTest, ATypedFileNameIsOpenedByTheBytesTyped) {
     writeSample("café.com");
     auto run = start();

@@ -63,6 +63,25 @@ const DecodeCase cases[] = {
     {"X10 mouse dropped", "\x1b[M !!", false, {6, Expect::dropped}},
     {"X10 mouse waits for its bytes", "\x1b[M ", false, {0, Expect::pending}},
     {"focus report dropped", "\x1b[I", false, {3, Expect::dropped}},
+    {"colour reply ended by ST dropped whole",
+     "\x1b]11;rgb:0000/0000/0000\x1b\\\r",
+     false,
+     {25, Expect::dropped}},
+    {"colour reply ended by BEL dropped whole",
+     "\x1b]11;rgb:ffff/ffff/ffff\a\r",
+     false,
+     {24, Expect::dropped}},
+    {"DCS reply dropped whole", "\x1bP1$r0m\x1b\\x", false, {9, Expect::dropped}},
+    {"APC string dropped whole", "\x1b_Ga=q\x1b\\", false, {8, Expect::dropped}},
+    {"PM string dropped whole", "\x1b^hi\a", false, {5, Expect::dropped}},
+    {"SOS string dropped whole", "\x1bXhi\a", false, {5, Expect::dropped}},
+    {"half a string waits", "\x1b]11;rgb:00", false, {0, Expect::pending}},
+    {"half a string waits for its ST", "\x1b]11;rgb:00\x1b", false, {0, Expect::pending}},
+    {"half a string after the delay", "\x1b]11;rgb:00", true, {11, Expect::dropped}},
+    {"Alt-] after the delay", "\x1b]", true, {2, Expect::extended, other}},
+    {"Alt-P after the delay", "\x1bP", true, {2, Expect::extended, other}},
+    {"a string cancelled by CAN", "\x1b]11;\x18x", false, {6, Expect::dropped}},
+    {"a string broken off by a sequence", "\x1b]11;\x1b[A", false, {5, Expect::dropped}},
     {"e-acute", "\xC3\xA9", false, {2, Expect::character, 0x82, "\xC3\xA9"}},
     {"pound sign", "\xC2\xA3", false, {2, Expect::character, 0x9C, "\xC2\xA3"}},
     {"euro sign has no code",
@@ -135,6 +154,14 @@ TEST(KeyDecoder, OutsideUtf8EveryHighByteIsOneStandIn) {
     KeyDecoder decoder(InputEncoding::singleByte, {});
     check(decoder, {"latin-1 e-acute", "\xE9", false, {1, Expect::character, standInCode, "\xE9"}});
     check(decoder, {"utf-8 lead", "\xC3\xA9", false, {1, Expect::character, standInCode, "\xC3"}});
+}
+
+TEST(KeyDecoder, AStringWithoutAnEndIsGivenUpAfterItsLongestLength) {
+    KeyDecoder decoder(InputEncoding::utf8, {});
+    std::string endless = "\x1b]" + std::string(300, 'x');
+    check(decoder, {"endless string", endless, false, {longestControlString, Expect::dropped}});
+    std::string shorter = "\x1b]" + std::string(longestControlString - 3, 'x');
+    check(decoder, {"just below the longest", shorter, false, {0, Expect::pending}});
 }
 
 // After the delay every input is decided: no byte string can hold the decoder up for good.
