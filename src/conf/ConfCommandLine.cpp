@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "conf/SettingNames.h"
 #include "conf/TypedText.h"
+#include "questions/QuestionTable.h"
 
 namespace sx {
 namespace {
@@ -57,10 +57,11 @@ void takeOption(ConfRequest& request, const std::string& option) {
 void takeAssignment(ConfRequest& request, const std::string& arg) {
     auto equals = arg.find('=');
     std::string name = arg.substr(0, equals);
-    std::optional<QuestionId> id = questionNamed(name);
-    if (!id) {
+    const QuestionRow* row = rowNamed(name);
+    if (row == nullptr) {
         throw UsageError("no setting is named '" + name + "'");
     }
+    std::optional<QuestionId> id = row->id;
     bool normalName = *id == QuestionId::lockTimeout || *id == QuestionId::password;
     if (request.normal && !normalName) {
         throw UsageError("with --normal only lock and password may be set");

@@ -4,12 +4,12 @@
 #include "conf/ConfCommandLine.h"
 #include "conf/ConsistencyCheck.h"
 #include "conf/FileFailure.h"
-#include "conf/SettingNames.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "conf/TypedText.h"
 #include "platform/NewFile.h"
 #include "platform/Wipe.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
@@ -131,7 +131,7 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
         return false;
     }
     auto typed = request.answers.find(refusal->question);
-    std::string what(settingName(refusal->question));
+    std::string what(questionRow(refusal->question).settingName);
     what += typed == request.answers.end() || typed->second.empty()
                 ? " (Enter, not named)"
                 : "=" + utf8FromTyped(typed->second);

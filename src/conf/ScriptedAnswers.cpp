@@ -1,6 +1,7 @@
 #include "conf/ScriptedAnswers.h"
 
 #include "platform/Wipe.h"
+#include "questions/QuestionCycle.h"
 #include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"
@@ -16,7 +17,7 @@ std::string typedAnswer(QuestionId id, const TypedAnswers& answers) {
 // One question of the ask-validate cycle, answered once. An answer longer than the field or
 // beginning with "!" could not be typed as an answer at all.
 std::optional<Refusal> ask(QuestionId id, const TypedAnswers& answers, SettingsBlock& settings) {
-    const QuestionParams& question = *questionParams(id);
+    const QuestionRow& question = questionRow(id);
     std::string answer = typedAnswer(id, answers);
     if (answer.size() > static_cast<std::size_t>(question.maxLength)) {
         return Refusal{id, "longer than the " + std::to_string(question.maxLength) +

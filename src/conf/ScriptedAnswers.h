@@ -5,7 +5,7 @@
 #include <string>
 
 #include "questions/PasswordDialogue.h"
-#include "screen/QuestionId.h"
+#include "questions/QuestionId.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {

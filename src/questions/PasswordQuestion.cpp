@@ -3,6 +3,7 @@
 #include "platform/Cp437.h"
 #include "platform/Wipe.h"
 #include "questions/PasswordDialogue.h"
+#include "questions/QuestionTable.h"
 #include "questions/RunContext.h"
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
@@ -45,7 +46,7 @@ std::string summaryValue(PasswordStep end) {
 }  // namespace
 
 Asked askPassword(RunContext& run) {
-    run.pane.showHelp(QuestionId::password);
+    run.pane.showHelp(questionRow(QuestionId::password).help);
     PasswordDialogue dialogue(run.settings.password.value, run.modes.detailed);
     while (!dialogue.finished()) {
         drawPrompt(run.console, dialogue.step(), run.modes.master);
@@ -67,7 +68,8 @@ Asked askPassword(RunContext& run) {
     if (dialogue.step() == PasswordStep::accepted) {
         changePassword(run.settings, dialogue.newPassword());
     }
-    run.summary.addSummaryLine(SummaryItem::password, summaryValue(dialogue.step()));
+    run.summary.addSummaryLine(questionRow(QuestionId::password).summary,
+                               summaryValue(dialogue.step()));
     return Asked::settled;
 }
 

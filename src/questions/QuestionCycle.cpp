@@ -14,10 +14,10 @@ constexpr int defaultEndColumn = 60;
 constexpr int clearedFromColumn = 56;
 constexpr int clearedWidth = 6;
 
-void drawPrompt(Console& console, const QuestionParams& question, std::string_view defaultText) {
+void drawPrompt(Console& console, const QuestionRow& question, std::string_view defaultText) {
     console.moveTo(layout::promptRow, 1);
     use(console, colours::prompt);
-    console.print(question.prompt);
+    console.print(withNames(question.prompt));
     if (question.tabColumn > 0) {
         console.advanceTo(question.tabColumn);
     } else {
@@ -47,7 +47,7 @@ bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
 }
 
 // One attempt: prompt, answer, checks; `settled` is filled when the run goes on.
-Asked attempt(RunContext& run, const QuestionParams& question, SettledAnswer& settled) {
+Asked attempt(RunContext& run, const QuestionRow& question, SettledAnswer& settled) {
     drawPrompt(run.console, question, question.defaultText(run.settings));
     run.console.moveTo(layout::promptRow, layout::inputColumn);
     use(run.console, colours::input);
@@ -68,7 +68,7 @@ Asked attempt(RunContext& run, const QuestionParams& question, SettledAnswer& se
 
 }  // namespace
 
-SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answer,
+SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
                            SettingsBlock& settings) {
     std::string defaultText = question.defaultText(settings);
     if (answer.empty()) {
@@ -85,8 +85,8 @@ SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answ
     return {AnswerOutcome::accepted, {}, verdict.text.empty() ? std::string(answer) : verdict.text};
 }
 
-Asked askQuestion(RunContext& run, const QuestionParams& question) {
-    run.pane.showHelp(question.id);
+Asked askQuestion(RunContext& run, const QuestionRow& question) {
+    run.pane.showHelp(question.help);
     SettledAnswer settled{AnswerOutcome::refused, {}, {}};
     while (!settled.settled()) {
         if (Asked asked = attempt(run, question, settled); asked != Asked::settled) {

@@ -3,37 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "questions/AnswerChecks.h"
 #include "questions/Asked.h"
-#include "screen/QuestionId.h"
-#include "screen/SummaryPanel.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 
 struct RunContext;
-
-// What an empty answer does.
-enum class EmptyAnswer {
-    keep,                            // the current value stays in force, unvalidated
-    validateDefault,                 // the default text is checked as if typed
-    validateDefaultAfterLockChange,  // keep, unless the lock time-out changed in this run
-};
-
-// Everything that tells one question of the ask-validate cycle from another.
-struct QuestionParams {
-    QuestionId id;  // also its help page
-    std::string prompt;
-    int tabColumn;  // where "(" begins; 0: "(" and the default text end in column 60 instead
-    int maxLength;
-    int blanksAfterArrow;
-    EmptyAnswer emptyAnswer;
-    std::string (*defaultText)(const SettingsBlock& settings);
-    Verdict (*check)(std::string_view answer, const SettingsBlock& settings);
-    // Stores an accepted value in its field and sets the field's changed flag.
-    void (*store)(SettingsBlock& settings, const Verdict& verdict);
-    SummaryItem summary;
-};
 
 // What became of one answer to a cycle question.
 enum class AnswerOutcome {
@@ -53,11 +29,11 @@ struct SettledAnswer {
 // Settles one answer as typed (possibly empty) without touching the screen: applies the
 // question's empty-answer rule, runs its checks and, on acceptance, stores the value and sets
 // the changed flag. The "!" exit is the caller's, before this is called.
-SettledAnswer settleAnswer(const QuestionParams& question, std::string_view answer,
+SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
                            SettingsBlock& settings);
 
 // Shows the question's help page, asks until an answer is kept or accepted, stores it and
 // lists it in the summary panel. An answer beginning with "!" abandons the run.
-Asked askQuestion(RunContext& run, const QuestionParams& question);
+Asked askQuestion(RunContext& run, const QuestionRow& question);
 
 }  // namespace sx

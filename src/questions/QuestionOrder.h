@@ -2,14 +2,14 @@
 
 #include <span>
 
-#include "screen/QuestionId.h"
+#include "questions/QuestionId.h"
 #include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 
 // The questions of a mode, in the order they are asked. QuestionId::password stands among
-// them but is no cycle question: it is asked by the password dialogue, not by questionParams.
+// them but is no cycle question: it is asked by the password dialogue.
 std::span<const QuestionId> questionOrder(const Modes& modes);
 
 // Whether a question of the order is asked when its turn comes, on the answers settled so far:

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "questions/DefaultTexts.h"
-#include "screen/Names.h"
+#include "questions/HelpPages.h"
 #include "settingsfile/FieldEncoding.h"
 #include "settingsfile/HotkeyNames.h"
 
@@ -13,83 +13,158 @@ namespace {
 using S = SettingsBlock;
 using V = Verdict;
 using A = std::string_view;
+using E = EmptyAnswer;
+using Q = QuestionId;
 
-std::string productPrompt(std::string_view text) {
-    return "  " + std::string(productName) + std::string(text);
-}
-
-std::array<QuestionParams, 11> buildTable() {
-    using E = EmptyAnswer;
-    using Q = QuestionId;
-    using I = SummaryItem;
-    return {{
-        {Q::lockTimeout, "  Time to elapse before locking keyboard?", 55, 5, 10, E::keep,
-         [](const S& s) { return timeText(s.lockTimeout.value); },
-         [](A a, const S&) { return checkLockTimeout(a); },
-         [](S& s, const V& v) { s.lockTimeout.change(v.value); }, I::lockTimeout},
-        {Q::warnTime, "  Time to elapse before sounding timeout warning?", 55, 5, 16,
-         E::validateDefaultAfterLockChange, [](const S& s) { return timeText(s.warnTime.value); },
-         [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); },
-         [](S& s, const V& v) { s.warnTime.change(v.value); }, I::warnTime},
-        {Q::blankTime, "  Time to elapse before blanking screen?", 55, 5, 10, E::keep,
-         [](const S& s) { return timeText(s.blankTime.value); },
-         [](A a, const S&) { return checkBlankTime(a); },
-         [](S& s, const V& v) { s.blankTime.change(v.value); }, I::blankTime},
-        {Q::warnBeep, "     Duration of timeout warning beep (ticks)?", 58, 2, 10, E::keep,
-         [](const S& s) { return twoDigitText(s.warnBeep.value); },
-         [](A a, const S&) { return checkWarnBeep(a); },
-         [](S& s, const V& v) { s.warnBeep.change(v.value); }, I::warnBeep},
-        {Q::popup, "  Should the 'Keyboard Locked' window appear?", 57, 3, 10, E::keep,
-         [](const S& s) { return popupText(s.popup.value); },
-         [](A a, const S&) { return checkPopup(a); },
-         [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }, I::popup},
-        {Q::alertBeep, "  Duration of lockout advisory beep (ticks)?", 58, 2, 10, E::keep,
-         [](const S& s) { return twoDigitText(s.alertBeep.value); },
-         [](A a, const S&) { return checkAlertBeep(a); },
-         [](S& s, const V& v) { s.alertBeep.change(v.value); }, I::alertBeep},
-        {Q::idleTime, "  Maximum password entry keystroke idle time (seconds)?", 59, 1, 10, E::keep,
-         [](const S& s) { return std::to_string(s.idleTime.value); },
-         [](A a, const S&) { return checkIdleTime(a); },
-         [](S& s, const V& v) { s.idleTime.change(v.value); }, I::idleTime},
-        {Q::multiplex, productPrompt("'s multiplex interrupt number?"), 58, 2, 10,
-         E::validateDefault, [](const S& s) { return hexText(s.multiplex.value); },
-         [](A a, const S&) { return checkMultiplex(a); },
-         [](S& s, const V& v) { s.multiplex.change(static_cast<std::uint8_t>(v.value)); },
-         I::multiplex},
-        {Q::clock, productPrompt("'s system clock interrupt?"), 56, 4, 10, E::keep,
-         [](const S& s) { return clockText(s.clockVector.value); },
-         [](A a, const S&) { return checkClock(a); },
-         [](S& s, const V& v) {
-             s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
-         },
-         I::clock},
-        {Q::popupPos, "  Row:Col on screen for pop up window?", 55, 5, 10, E::keep,
-         [](const S& s) { return cornerText(s.popupCorner.value); },
-         [](A a, const S&) { return checkPopupPos(a); },
-         [](S& s, const V& v) {
-             s.popupCorner.change({v.value, v.column});
-         },
-         I::popupPos},
-        {Q::hotkey, "  HotKey attention key combination?", 0, 4, 10, E::validateDefault,
-         [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
-         [](A a, const S&) { return checkHotkey(a); },
+// In the order of the question numbers, which are also those of the help pages.
+constexpr std::array<QuestionRow, questionCount> rows = {{
+    {.id = Q::fileName, .help = helpPages::fileName, .summary = {"  Patching"}, .settingName = ""},
+    {.id = Q::lockTimeout,
+     .help = helpPages::lockTimeout,
+     .summary = {"  Keyboard Timeout Value"},
+     .settingName = "lock",
+     .prompt = "  Time to elapse before locking keyboard?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .defaultText = [](const S& s) { return timeText(s.lockTimeout.value); },
+     .check = [](A a, const S&) { return checkLockTimeout(a); },
+     .store = [](S& s, const V& v) { s.lockTimeout.change(v.value); }},
+    {.id = Q::password,
+     .help = helpPages::password,
+     .summary = {"  Unlock Password", 25},
+     .settingName = "password"},
+    {.id = Q::warnTime,
+     .help = helpPages::warnTime,
+     .summary = {"  Timeout Warning Value"},
+     .settingName = "warn",
+     .prompt = "  Time to elapse before sounding timeout warning?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .blanksAfterArrow = 16,
+     .emptyAnswer = E::validateDefaultAfterLockChange,
+     .defaultText = [](const S& s) { return timeText(s.warnTime.value); },
+     .check = [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); },
+     .store = [](S& s, const V& v) { s.warnTime.change(v.value); }},
+    {.id = Q::warnBeep,
+     .help = helpPages::warnBeep,
+     .summary = {"    Warning Beep Duration"},
+     .settingName = "warn-beep",
+     .prompt = "     Duration of timeout warning beep (ticks)?",
+     .tabColumn = 58,
+     .maxLength = 2,
+     .defaultText = [](const S& s) { return twoDigitText(s.warnBeep.value); },
+     .check = [](A a, const S&) { return checkWarnBeep(a); },
+     .store = [](S& s, const V& v) { s.warnBeep.change(v.value); }},
+    {.id = Q::popup,
+     .help = helpPages::popup,
+     .summary = {"  Pop up 'Keyboard Locked' Msg"},
+     .settingName = "popup",
+     .prompt = "  Should the 'Keyboard Locked' window appear?",
+     .tabColumn = 57,
+     .maxLength = 3,
+     .defaultText = [](const S& s) { return popupText(s.popup.value); },
+     .check = [](A a, const S&) { return checkPopup(a); },
+     .store = [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }},
+    {.id = Q::alertBeep,
+     .help = helpPages::alertBeep,
+     .summary = {"  Lockout Alert Beep Duration"},
+     .settingName = "alert-beep",
+     .prompt = "  Duration of lockout advisory beep (ticks)?",
+     .tabColumn = 58,
+     .maxLength = 2,
+     .defaultText = [](const S& s) { return twoDigitText(s.alertBeep.value); },
+     .check = [](A a, const S&) { return checkAlertBeep(a); },
+     .store = [](S& s, const V& v) { s.alertBeep.change(v.value); }},
+    {.id = Q::hotkey,
+     .help = helpPages::hotkey,
+     .summary = {"  HotKey Attention Sequence"},
+     .settingName = "hotkey",
+     .prompt = "  HotKey attention key combination?",
+     .tabColumn = 0,
+     .maxLength = 4,
+     .emptyAnswer = E::validateDefault,
+     .defaultText = [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
+     .check = [](A a, const S&) { return checkHotkey(a); },
+     .store =
          [](S& s, const V& v) {
              s.hotkeyMask.change(static_cast<std::uint8_t>(hotkeyMaskFor(v.text)));
-         },
-         I::hotkey},
-    }};
-}
+         }},
+    {.id = Q::idleTime,
+     .help = helpPages::idleTime,
+     .summary = {"  Maximum Locked/Idle Value"},
+     .settingName = "idle",
+     .prompt = "  Maximum password entry keystroke idle time (seconds)?",
+     .tabColumn = 59,
+     .maxLength = 1,
+     .defaultText = [](const S& s) { return std::to_string(s.idleTime.value); },
+     .check = [](A a, const S&) { return checkIdleTime(a); },
+     .store = [](S& s, const V& v) { s.idleTime.change(v.value); }},
+    {.id = Q::multiplex,
+     .help = helpPages::multiplex,
+     .summary = {"  Multiplex Interrupt Number"},
+     .settingName = "multiplex",
+     .prompt = "  \xFE's multiplex interrupt number?",
+     .tabColumn = 58,
+     .maxLength = 2,
+     .emptyAnswer = E::validateDefault,
+     .defaultText = [](const S& s) { return hexText(s.multiplex.value); },
+     .check = [](A a, const S&) { return checkMultiplex(a); },
+     .store = [](S& s, const V& v) { s.multiplex.change(static_cast<std::uint8_t>(v.value)); }},
+    {.id = Q::clock,
+     .help = helpPages::clock,
+     .summary = {"  System Clock Interrupt"},
+     .settingName = "clock",
+     .prompt = "  \xFE's system clock interrupt?",
+     .tabColumn = 56,
+     .maxLength = 4,
+     .defaultText = [](const S& s) { return clockText(s.clockVector.value); },
+     .check = [](A a, const S&) { return checkClock(a); },
+     .store =
+         [](S& s, const V& v) {
+             s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
+         }},
+    {.id = Q::popupPos,
+     .help = helpPages::popupPos,
+     .summary = {"    Row:Col For Pop up Window"},
+     .settingName = "popup-pos",
+     .prompt = "  Row:Col on screen for pop up window?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
+     .check = [](A a, const S&) { return checkPopupPos(a); },
+     .store =
+         [](S& s, const V& v) {
+             s.popupCorner.change({v.value, v.column});
+         }},
+    {.id = Q::blankTime,
+     .help = helpPages::blankTime,
+     .summary = {"  Screen Blank Timeout Value"},
+     .settingName = "blank",
+     .prompt = "  Time to elapse before blanking screen?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
+     .check = [](A a, const S&) { return checkBlankTime(a); },
+     .store = [](S& s, const V& v) { s.blankTime.change(v.value); }},
+}};
 
 }  // namespace
 
-const QuestionParams* questionParams(QuestionId id) {
-    static const std::array<QuestionParams, 11> table = buildTable();
-    for (const auto& question : table) {
-        if (question.id == id) {
-            return &question;
+const QuestionRow& questionRow(QuestionId id) {
+    return rows[static_cast<std::size_t>(id) - 1];
+}
+
+const QuestionRow* rowNamed(std::string_view settingName) {
+    for (const QuestionRow& row : rows) {
+        if (!row.settingName.empty() && row.settingName == settingName) {
+            return &row;
         }
     }
     return nullptr;
+}
+
+std::string summaryLabel(QuestionId id) {
+    return summaryLabel(questionRow(id).summary);
 }
 
 }  // namespace sx

@@ -1,12 +1,51 @@
 #pragma once
 
-#include "questions/QuestionCycle.h"
-#include "screen/QuestionId.h"
+#include <string>
+#include <string_view>
+
+#include "questions/AnswerChecks.h"
+#include "questions/QuestionId.h"
+#include "screen/HelpPage.h"
+#include "screen/SummaryPanel.h"
+#include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 
-// The parameters of a question that runs the ask-validate cycle: every question but the file
-// name and the password. Nothing for those two.
-const QuestionParams* questionParams(QuestionId id);
+// What an empty answer does.
+enum class EmptyAnswer {
+    keep,                            // the current value stays in force, unvalidated
+    validateDefault,                 // the default text is checked as if typed
+    validateDefaultAfterLockChange,  // keep, unless the lock time-out changed in this run
+};
+
+// One question: everything that tells it from the others. The file name and the password have
+// dialogues of their own and leave the prompt and the cycle's fields empty.
+struct QuestionRow {
+    QuestionId id{};
+    HelpPage help{};
+    SummaryLabel summary{};
+    std::string_view settingName{};  // its name on sxconf's command line, in messages and JSON
+    // The ask-validate cycle: the prompt (names marked as in help pages), where "(" begins
+    // (0: "(" and the default text end in column 60 instead), the field's length, the blanks
+    // behind the arrow, the empty-answer rule, the default text, the checks and the store.
+    std::string_view prompt{};
+    int tabColumn = 0;
+    int maxLength = 0;
+    int blanksAfterArrow = 10;
+    EmptyAnswer emptyAnswer = EmptyAnswer::keep;
+    std::string (*defaultText)(const SettingsBlock& settings) = nullptr;
+    Verdict (*check)(std::string_view answer, const SettingsBlock& settings) = nullptr;
+    // Stores an accepted value, marking the setting changed.
+    void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
+
+    bool cycle() const { return check != nullptr; }
+};
+
+// The row of a question.
+const QuestionRow& questionRow(QuestionId id);
+// The row that sxconf names so, or nothing.
+const QuestionRow* rowNamed(std::string_view settingName);
+// The label of a question's summary line, as printed.
+std::string summaryLabel(QuestionId id);
 
 }  // namespace sx

@@ -1,6 +1,7 @@
 #include "questions/Questions.h"
 
 #include "questions/PasswordQuestion.h"
+#include "questions/QuestionCycle.h"
 #include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
 #include "questions/RunContext.h"
@@ -13,7 +14,7 @@ Asked askQuestions(RunContext& run) {
             continue;
         }
         Asked asked =
-            id == QuestionId::password ? askPassword(run) : askQuestion(run, *questionParams(id));
+            id == QuestionId::password ? askPassword(run) : askQuestion(run, questionRow(id));
         if (asked != Asked::settled) {
             return asked;
         }

@@ -9,7 +9,6 @@
 #include "platform/ToneGenerator.h"
 #include "platform/Wipe.h"
 #include "screen/HelpPane.h"
-#include "screen/HelpTable.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
 #include "screen/SummaryPanel.h"
@@ -26,8 +25,7 @@ struct RunContext {
           tones(platform.tones),
           files(platform.files),
           modes(runModes),
-          help(productName, utilityName),
-          pane(console, help),
+          pane(console),
           editor(console, keyboard, tones, pane),
           summary(console) {}
     // The passwords of the run leave no copy behind, however the run ends.
@@ -49,7 +47,6 @@ struct RunContext {
     ToneGenerator& tones;
     FileSystem& files;
     Modes modes;
-    HelpTable help;
     HelpPane pane;
     LineEditor editor;
     SummaryPanel summary;

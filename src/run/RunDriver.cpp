@@ -6,6 +6,7 @@
 
 #include "platform/Cp437.h"
 #include "questions/LetterCase.h"
+#include "questions/QuestionTable.h"
 #include "questions/Questions.h"
 #include "run/ExitCodes.h"
 #include "run/SettingsReading.h"
@@ -68,7 +69,7 @@ Asked askFileName(RunContext& run, std::string& name, std::string& shown) {
 void listFileName(RunContext& run, const std::string& shown) {
     blankRow(run.console, layout::fileQuestionRow);
     blankRow(run.console, layout::promptRow);
-    run.summary.addSummaryLine(SummaryItem::patching, shownFileName(shown));
+    run.summary.addSummaryLine(questionRow(QuestionId::fileName).summary, shownFileName(shown));
 }
 
 void showClosingText(RunContext& run) {
@@ -196,7 +197,7 @@ int runSetup(Platform platform, std::string_view commandTail) {
     platform.console.clear();
     RunContext run(platform, modesFromCommandTail(commandTail));
     drawFrame(run.console);
-    run.pane.showHelp(QuestionId::fileName);
+    run.pane.showHelp(questionRow(QuestionId::fileName).help);
     return runQuestionsAndWrite(run);
 }
 

@@ -27,22 +27,21 @@ void printAt(Console& console, int row, int column, ColourPair colour, std::stri
 
 }  // namespace
 
-void HelpPane::showHelp(QuestionId page) {
+void HelpPane::showHelp(HelpPage page) {
     page_ = page;
     firstLine_ = 1;
     drawHelpPane();
 }
 
 void HelpPane::drawHelpPane() {
-    const std::vector<std::string>& lines = table_.page(page_);
     for (int r = 0; r < paneRows; ++r) {
         int row = layout::helpTopRow + r;
         use(console_, colours::helpText);
         blankRow(row);
         printAt(console_, row, barColumn, colours::helpFrame, {&cp437::lineVertical, 1});
         auto index = static_cast<std::size_t>(firstLine_ - 1 + r);
-        if (index < lines.size()) {
-            printAt(console_, row, textColumn, colours::helpText, lines[index]);
+        if (index < page_.size()) {
+            printAt(console_, row, textColumn, colours::helpText, withNames(page_[index]));
         }
     }
     drawScrollMarks();
@@ -94,7 +93,7 @@ void HelpPane::blankRow(int row) {
 }
 
 int HelpPane::lineCount() const {
-    return static_cast<int>(table_.page(page_).size());
+    return static_cast<int>(page_.size());
 }
 
 }  // namespace sx

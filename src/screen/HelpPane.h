@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/Console.h"
-#include "screen/HelpTable.h"
+#include "screen/HelpPage.h"
 
 namespace sx {
 
 // Seven lines of the current help page on rows 15-21, with a bar and "more" marks.
 class HelpPane {
 public:
-    HelpPane(Console& console, const HelpTable& table) : console_(console), table_(table) {}
+    explicit HelpPane(Console& console) : console_(console) {}
 
     // Shows a page from its first line.
-    void showHelp(QuestionId page);
+    void showHelp(HelpPage page);
     void drawHelpPane();
     // Blanks rows 15-22.
     void clearHelpPane();
@@ -19,7 +19,7 @@ public:
     bool scrollUp();
     bool scrollDown();
 
-    QuestionId currentPage() const { return page_; }
+    HelpPage currentPage() const { return page_; }
     int firstLine() const { return firstLine_; }
 
 private:
@@ -28,8 +28,7 @@ private:
     void drawScrollMarks();
 
     Console& console_;
-    const HelpTable& table_;
-    QuestionId page_ = QuestionId::fileName;
+    HelpPage page_;
     int firstLine_ = 1;
 };
 

@@ -1,7 +1,5 @@
 #include "screen/SummaryPanel.h"
 
-#include <array>
-
 #include "platform/Cp437.h"
 #include "screen/ColourScheme.h"
 #include "screen/ScreenLayout.h"
@@ -9,32 +7,14 @@
 namespace sx {
 namespace {
 
-constexpr std::array<std::string_view, 13> labelTexts = {
-    "  Patching",
-    "  Keyboard Timeout Value",
-    "  Unlock Password",
-    "  Timeout Warning Value",
-    "    Warning Beep Duration",
-    "  Pop up 'Keyboard Locked' Msg",
-    "    Row:Col For Pop up Window",
-    "  Screen Blank Timeout Value",
-    "  Lockout Alert Beep Duration",
-    "  HotKey Attention Sequence",
-    "  Maximum Locked/Idle Value",
-    "  Multiplex Interrupt Number",
-    "  System Clock Interrupt",
-};
+constexpr std::size_t fullLeaderEnd = 39;
 
 }  // namespace
 
-std::string summaryLabel(SummaryItem item) {
-    std::string label(labelTexts[static_cast<std::size_t>(item)]);
-    if (item == SummaryItem::password) {
-        label.resize(25, cp437::middleDot);
-        return label;
-    }
-    label.resize(39, cp437::middleDot);
-    return label + " ";
+std::string summaryLabel(const SummaryLabel& label) {
+    std::string text(label.text);
+    text.resize(label.leaderEnd, cp437::middleDot);
+    return label.leaderEnd == fullLeaderEnd ? text + " " : text;
 }
 
 void SummaryPanel::addSummaryLine(std::string_view label, std::string_view value) {

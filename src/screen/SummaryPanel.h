@@ -7,33 +7,23 @@
 
 namespace sx {
 
-// The settings that the summary panel can list, in the order of a full run.
-enum class SummaryItem {
-    patching,
-    lockTimeout,
-    password,
-    warnTime,
-    warnBeep,
-    popup,
-    popupPos,
-    blankTime,
-    alertBeep,
-    hotkey,
-    idleTime,
-    multiplex,
-    clock,
+// The label of a summary line: its text, then a dot leader through column 39 of its half and
+// a blank, or only through `leaderEnd` where a long value follows.
+struct SummaryLabel {
+    std::string_view text;
+    std::size_t leaderEnd = 39;
 };
 
-// The label of an item with its dot leader (40 characters; the password's 25).
-std::string summaryLabel(SummaryItem item);
+// The label as it is printed: 40 characters, or leaderEnd.
+std::string summaryLabel(const SummaryLabel& label);
 
 // Two columns of settled answers on rows 4-11, filled top to bottom, left to right.
 class SummaryPanel {
 public:
     explicit SummaryPanel(Console& console) : console_(console) {}
     void addSummaryLine(std::string_view label, std::string_view value);
-    void addSummaryLine(SummaryItem item, std::string_view value) {
-        addSummaryLine(summaryLabel(item), value);
+    void addSummaryLine(const SummaryLabel& label, std::string_view value) {
+        addSummaryLine(summaryLabel(label), value);
     }
 
 private:

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/Cp437.h"
-#include "screen/SummaryPanel.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/Ticks.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
@@ -65,7 +65,7 @@ void storePassword(Bytes& b, std::uint32_t offset, const std::string& text) {
     b[offset + 15] = static_cast<std::uint8_t>(text.size());
 }
 
-std::string label(SummaryItem item) {
+std::string label(QuestionId item) {
     return summaryLabel(item).substr(0, 25);
 }
 
@@ -98,11 +98,11 @@ TEST(NormalRun, WritesLockTimeOutDerivedWarningAndPasswordInPlace) {
     putWord(expected, before, 34, secondsToTicks(585));
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
     EXPECT_EQ(identityOf(t.dir / "Sentinex.com"), identity);
-    EXPECT_EQ(t.row(4).substr(0, 25), label(SummaryItem::patching));
+    EXPECT_EQ(t.row(4).substr(0, 25), label(QuestionId::fileName));
     EXPECT_EQ(t.row(5).substr(0, 39),
-              summaryLabel(SummaryItem::lockTimeout).substr(0, 34) + "10:00");
+              summaryLabel(QuestionId::lockTimeout).substr(0, 34) + "10:00");
     EXPECT_EQ(t.row(6).substr(0, 39),
-              label(SummaryItem::password) + std::string(14, cp437::blackSquare));
+              label(QuestionId::password) + std::string(14, cp437::blackSquare));
     EXPECT_EQ(t.row(7), std::string(80, ' '));
     EXPECT_EQ(t.row(13), std::string(80, ' '));
     EXPECT_EQ(t.row(23).substr(0, 14), "  End SXSetup.");
@@ -127,7 +127,7 @@ TEST(MasterRun, WritesOnlyTheMasterPassword) {
     putPassword(expected, before, 50, "master12");
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
     EXPECT_EQ(t.row(5).substr(0, 39),
-              label(SummaryItem::password) + std::string(14, cp437::blackSquare));
+              label(QuestionId::password) + std::string(14, cp437::blackSquare));
     EXPECT_EQ(t.row(6), std::string(80, ' '));
 }
 
@@ -153,15 +153,15 @@ TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     t.keys.type(allKept);
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
-    const std::pair<SummaryItem, const char*> column1[] = {
-        {SummaryItem::patching, "Sentinex.com"}, {SummaryItem::lockTimeout, "05:00"},
-        {SummaryItem::password, nullptr},        {SummaryItem::warnTime, "04:45"},
-        {SummaryItem::warnBeep, "04"},           {SummaryItem::popup, " No"},
-        {SummaryItem::popupPos, "05:11"},        {SummaryItem::blankTime, "00:00"},
+    const std::pair<QuestionId, const char*> column1[] = {
+        {QuestionId::fileName, "Sentinex.com"}, {QuestionId::lockTimeout, "05:00"},
+        {QuestionId::password, nullptr},        {QuestionId::warnTime, "04:45"},
+        {QuestionId::warnBeep, "04"},           {QuestionId::popup, " No"},
+        {QuestionId::popupPos, "05:11"},        {QuestionId::blankTime, "00:00"},
     };
-    const std::pair<SummaryItem, const char*> column2[] = {
-        {SummaryItem::alertBeep, "04"}, {SummaryItem::hotkey, "AL"},  {SummaryItem::idleTime, "5"},
-        {SummaryItem::multiplex, "CC"}, {SummaryItem::clock, "soft"},
+    const std::pair<QuestionId, const char*> column2[] = {
+        {QuestionId::alertBeep, "04"}, {QuestionId::hotkey, "AL"},  {QuestionId::idleTime, "5"},
+        {QuestionId::multiplex, "CC"}, {QuestionId::clock, "soft"},
     };
     for (int i = 0; i < 8; ++i) {
         auto [item, value] = column1[i];
@@ -190,17 +190,15 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
     putWord(expected, before, 34, 0);
     putByte(expected, before, 29, 0);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
-    EXPECT_EQ(t.row(6).substr(0, 39), label(SummaryItem::password) + "(p/w bypassed)");
-    const SummaryItem column1[] = {
-        SummaryItem::patching,  SummaryItem::lockTimeout, SummaryItem::password,
-        SummaryItem::warnTime,  SummaryItem::popup,       SummaryItem::blankTime,
-        SummaryItem::alertBeep, SummaryItem::hotkey,
+    EXPECT_EQ(t.row(6).substr(0, 39), label(QuestionId::password) + "(p/w bypassed)");
+    const QuestionId column1[] = {
+        QuestionId::fileName, QuestionId::lockTimeout, QuestionId::password,  QuestionId::warnTime,
+        QuestionId::popup,    QuestionId::blankTime,   QuestionId::alertBeep, QuestionId::hotkey,
     };
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(t.row(4 + i).substr(0, 25), label(column1[i])) << i;
     }
-    const SummaryItem column2[] = {SummaryItem::idleTime, SummaryItem::multiplex,
-                                   SummaryItem::clock};
+    const QuestionId column2[] = {QuestionId::idleTime, QuestionId::multiplex, QuestionId::clock};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(t.row(4 + i).substr(40, 25), label(column2[i])) << i;
     }

@@ -5,6 +5,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "questions/PasswordQuestion.h"
+#include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 #include "questions/RunContext.h"
 #include "support/ScreenText.h"
@@ -35,7 +36,7 @@ struct Screen {
         s.hotkeyMask.value = 10;
     }
 
-    Asked ask(QuestionId id) { return askQuestion(run, *questionParams(id)); }
+    Asked ask(QuestionId id) { return askQuestion(run, questionRow(id)); }
     // Runs a question on the keys typed so far, which end in the middle of it.
     void askUntilKeysRunOut(QuestionId id) { EXPECT_EQ(ask(id), Asked::exhausted); }
     void fillPromptRow() {
@@ -141,7 +142,7 @@ TEST(QuestionScreen, TheNextAnswerWipesTheMessageAndTheAcceptedOneIsListed) {
     EXPECT_EQ(screen.run.settings.lockTimeout.value, 600);
     EXPECT_TRUE(screen.run.settings.lockTimeout.changed);
     EXPECT_EQ(screen.cells(4, 1, 40),
-              summaryLabel(SummaryItem::lockTimeout).replace(34, 5, "10:00"));
+              summaryLabel(QuestionId::lockTimeout).replace(34, 5, "10:00"));
 }
 
 TEST(QuestionScreen, TheStoredValueTypedAgainCountsAsAChange) {
@@ -315,7 +316,7 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
         screen.run.settings.password.value = c.stored;
         screen.keys.type(c.typed);
         EXPECT_EQ(askPassword(screen.run), Asked::settled);
-        EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(SummaryItem::password) + c.value + " ")
+        EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(QuestionId::password) + c.value + " ")
             << c.typed;
         EXPECT_EQ(screen.run.settings.password.changed, c.changed) << c.typed;
         EXPECT_EQ(screen.errorLine(), std::string(78, ' ')) << c.typed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 
 namespace sx {
@@ -51,7 +52,7 @@ TEST(SettleAnswer, KeepsAcceptsOrRefusesUnderTheQuestionsEmptyAnswerRule) {
         settings.lockTimeout = {30, c.lockChanged};
         settings.warnTime.value = 45;
         settings.multiplex.value = 0xC0;
-        SettledAnswer settled = settleAnswer(*questionParams(c.id), c.answer, settings);
+        SettledAnswer settled = settleAnswer(questionRow(c.id), c.answer, settings);
         EXPECT_EQ(settled.outcome, c.outcome);
         EXPECT_EQ(settled.message, c.message);
         if (settled.settled()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "questions/QuestionTable.h"
 #include "settingsfile/SampleFile.h"
 #include "support/MemoryTargetFile.h"
 #include "support/ScreenText.h"
@@ -11,9 +12,8 @@ namespace {
 
 TEST(ReadSettings, ShowsThePleaseWaitLine) {
     Console console;
-    HelpTable table("Sentinex", "SXSetup");
-    HelpPane pane(console, table);
-    pane.showHelp(QuestionId::fileName);
+    HelpPane pane(console);
+    pane.showHelp(questionRow(QuestionId::fileName).help);
     test::MemoryTargetFile file(sampleFileBytes());
     SettingsBlock s;
     FileStatus status;

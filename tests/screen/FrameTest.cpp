@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Console.h"
+#include "questions/QuestionTable.h"
 #include "screen/ErrorLine.h"
 #include "screen/Frame.h"
 #include "screen/SummaryPanel.h"
@@ -50,26 +51,26 @@ TEST(ErrorLine, ShowsFromColumnThreeAndWipesThroughColumnEighty) {
 }
 
 TEST(SummaryPanel, LabelsHaveTheirDotLeaders) {
-    EXPECT_EQ(summaryLabel(SummaryItem::patching), "  Patching" + std::string(29, '\xFA') + " ");
-    EXPECT_EQ(summaryLabel(SummaryItem::password), "  Unlock Password" + std::string(8, '\xFA'));
-    EXPECT_EQ(summaryLabel(SummaryItem::popupPos),
+    EXPECT_EQ(summaryLabel(QuestionId::fileName), "  Patching" + std::string(29, '\xFA') + " ");
+    EXPECT_EQ(summaryLabel(QuestionId::password), "  Unlock Password" + std::string(8, '\xFA'));
+    EXPECT_EQ(summaryLabel(QuestionId::popupPos),
               "    Row:Col For Pop up Window" + std::string(10, '\xFA') + " ");
-    for (int item = 0; item <= static_cast<int>(SummaryItem::clock); ++item) {
-        auto label = summaryLabel(static_cast<SummaryItem>(item));
-        EXPECT_EQ(label.size(), item == static_cast<int>(SummaryItem::password) ? 25U : 40U);
+    for (int number = 1; number <= questionCount; ++number) {
+        auto id = static_cast<QuestionId>(number);
+        EXPECT_EQ(summaryLabel(id).size(), id == QuestionId::password ? 25U : 40U);
     }
 }
 
 TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
     Console console;
     SummaryPanel panel(console);
-    panel.addSummaryLine(SummaryItem::patching, std::string(27, 'n'));
-    panel.addSummaryLine(SummaryItem::password, std::string(14, '\xFE'));
+    panel.addSummaryLine(summaryLabel(QuestionId::fileName), std::string(27, 'n'));
+    panel.addSummaryLine(summaryLabel(QuestionId::password), std::string(14, '\xFE'));
     for (int i = 0; i < 6; ++i) {
-        panel.addSummaryLine(SummaryItem::lockTimeout, "05:00");
+        panel.addSummaryLine(summaryLabel(QuestionId::lockTimeout), "05:00");
     }
-    panel.addSummaryLine(SummaryItem::clock, std::string(27, 'c'));
-    panel.addSummaryLine(SummaryItem::hotkey, "");
+    panel.addSummaryLine(summaryLabel(QuestionId::clock), std::string(27, 'c'));
+    panel.addSummaryLine(summaryLabel(QuestionId::hotkey), "");
 
     EXPECT_EQ(cellsText(console, 4, 13, 40), std::string(27, 'n') + " ");
     EXPECT_EQ(console.cell(4, 12), (Cell{0xFA, 14, 0}));
@@ -78,7 +79,7 @@ TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
               "  Unlock Password" + std::string(8, '\xFA') + std::string(14, '\xFE') + " ");
     EXPECT_EQ(cellsText(console, 11, 35, 40), "05:00 ");
     EXPECT_EQ(cellsText(console, 4, 53, 80), std::string(27, 'c') + " ");
-    EXPECT_EQ(cellsText(console, 5, 41, 80), summaryLabel(SummaryItem::hotkey));
+    EXPECT_EQ(cellsText(console, 5, 41, 80), summaryLabel(QuestionId::hotkey));
     EXPECT_EQ(rowText(console, 12), std::string(80, ' '));
 }
 

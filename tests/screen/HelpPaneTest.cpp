@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "screen/Names.h"
+#include "questions/QuestionTable.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -23,19 +23,21 @@ std::string paneRow(const std::string& marks, const std::string& text) {
 
 class HelpPaneTest : public ::testing::Test {
 protected:
-    const std::vector<std::string>& lines(QuestionId page) const { return table.page(page); }
-    std::string pageLine(QuestionId page, int line) const {
-        const std::vector<std::string>& all = lines(page);
-        return line <= static_cast<int>(all.size()) ? all[static_cast<std::size_t>(line - 1)] : "";
+    static HelpPage lines(QuestionId page) { return questionRow(page).help; }
+    static std::string pageLine(QuestionId page, int line) {
+        HelpPage all = lines(page);
+        return line <= static_cast<int>(all.size())
+                   ? withNames(all[static_cast<std::size_t>(line - 1)])
+                   : "";
     }
+    void show(QuestionId page) { pane.showHelp(lines(page)); }
 
     Console console;
-    HelpTable table{productName, utilityName};
-    HelpPane pane{console, table};
+    HelpPane pane{console};
 };
 
 TEST_F(HelpPaneTest, ShowHelpDrawsTheFirstSevenLinesWithMarksAndColours) {
-    pane.showHelp(QuestionId::fileName);
+    show(QuestionId::fileName);
     const std::string marks[7] = {"    ", "    ", "    ", "more", " \x19  ", "    ", "    "};
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(rowText(console, 15 + r),
@@ -79,7 +81,7 @@ const ScrollCase scrollCases[] = {
 
 TEST_F(HelpPaneTest, ScrollingShowsTheLinesFromFirstLineAndTheMatchingMarks) {
     for (const ScrollCase& c : scrollCases) {
-        pane.showHelp(c.page);
+        show(c.page);
         for (int i = 0; i < c.downs; ++i) {
             pane.scrollDown();
         }
@@ -105,7 +107,7 @@ TEST_F(HelpPaneTest, ScrollingStopsAtBothEndsOfEveryPage) {
     for (int number = 1; number <= questionCount; ++number) {
         auto page = static_cast<QuestionId>(number);
         int lastFirstLine = std::max(1, static_cast<int>(lines(page).size()) - 6);
-        pane.showHelp(page);
+        show(page);
         std::string top = screenDump(console);
         EXPECT_FALSE(pane.scrollUp()) << "page " << number;
         EXPECT_EQ(screenDump(console), top);
@@ -121,7 +123,7 @@ TEST_F(HelpPaneTest, ScrollingStopsAtBothEndsOfEveryPage) {
 }
 
 TEST_F(HelpPaneTest, UpThenDownGivesBackTheSamePicture) {
-    pane.showHelp(QuestionId::popupPos);
+    show(QuestionId::popupPos);
     for (int i = 0; i < 5; ++i) {
         pane.scrollDown();
     }
@@ -134,12 +136,12 @@ TEST_F(HelpPaneTest, UpThenDownGivesBackTheSamePicture) {
 }
 
 TEST_F(HelpPaneTest, ShowHelpStartsAgainFromTheFirstLine) {
-    pane.showHelp(QuestionId::popupPos);
+    show(QuestionId::popupPos);
     pane.scrollDown();
     pane.scrollDown();
-    pane.showHelp(QuestionId::popupPos);
+    show(QuestionId::popupPos);
     EXPECT_EQ(pane.firstLine(), 1);
-    EXPECT_EQ(pane.currentPage(), QuestionId::popupPos);
+    EXPECT_EQ(pane.currentPage().data(), lines(QuestionId::popupPos).data());
     EXPECT_EQ(rowText(console, 15), paneRow(none, pageLine(QuestionId::popupPos, 1)));
 }
 
@@ -149,7 +151,7 @@ TEST_F(HelpPaneTest, ClearBlanksRowsFifteenToTwentyTwoOnly) {
         console.moveTo(row, 1);
         console.print(filled);
     }
-    pane.showHelp(QuestionId::fileName);
+    show(QuestionId::fileName);
     pane.clearHelpPane();
     EXPECT_EQ(rowText(console, 14), filled);
     for (int row = 15; row <= 22; ++row) {

@@ -4,6 +4,7 @@
 
 #include "platform/MemoryKeyboard.h"
 #include "platform/RecordedTones.h"
+#include "questions/QuestionTable.h"
 #include "screen/ColourScheme.h"
 #include "screen/Names.h"
 #include "screen/ScreenLayout.h"
@@ -59,8 +60,7 @@ protected:
     Console console;
     MemoryKeyboard keys;
     RecordedTones tones;
-    HelpTable table{productName, utilityName};
-    HelpPane pane{console, table};
+    HelpPane pane{console};
     LineEditor editor{console, keys, tones, pane};
 };
 
@@ -185,7 +185,7 @@ TEST_F(LineEditorTest, EscForgetsEarlierFields) {
 }
 
 TEST_F(LineEditorTest, ArrowsScrollTheHelpPaneAndTypingGoesOn) {
-    pane.showHelp(QuestionId::fileName);
+    pane.showHelp(questionRow(QuestionId::fileName).help);
     keys.type("ab").up().down().type("c").down().down().down().press(Key::extended(75)).type("d\r");
     EXPECT_EQ(read(65, 5), "abcd");
     EXPECT_EQ(pane.firstLine(), 4);
@@ -193,14 +193,14 @@ TEST_F(LineEditorTest, ArrowsScrollTheHelpPaneAndTypingGoesOn) {
     EXPECT_EQ(fieldRowText(), rowWith(65, "abcd"));
     EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'d', 15, 0}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
-    const std::string& line4 = table.page(QuestionId::fileName)[3];
+    const std::string line4 = withNames(questionRow(QuestionId::fileName).help[3]);
     EXPECT_EQ(test::cellsText(console, 15, 7, 6 + static_cast<int>(line4.size())), line4);
 }
 
 // A pane redraw between keys leaves the pane's colours selected (at the bottom of page 1 the
 // green "more" is drawn last); every later print of the field is bright white on black again.
 TEST_F(LineEditorTest, PrintsAfterAPaneRedrawAreInTheInputColour) {
-    pane.showHelp(QuestionId::fileName);
+    pane.showHelp(questionRow(QuestionId::fileName).help);
     const Cell blank{' ', 15, 0};
     const Cell cursorGlyph{static_cast<std::uint8_t>(glyph), 15, 0};
 
@@ -223,7 +223,7 @@ TEST_F(LineEditorTest, PrintsAfterAPaneRedrawAreInTheInputColour) {
 TEST_F(LineEditorTest, ShortPagesRefuseBothArrows) {
     for (QuestionId page : {QuestionId::warnBeep, QuestionId::lockTimeout, QuestionId::multiplex}) {
         tones.tones.clear();
-        pane.showHelp(page);
+        pane.showHelp(questionRow(page).help);
         keys.up().down().type("\r");
         read(65, 5);
         EXPECT_EQ(tones.tones, (std::vector<Tone>{limit, limit}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/SettingsWriter.h"
 #include "settingsfile/StagedBytes.h"
@@ -157,7 +158,7 @@ TEST(StageChangedSettings, AnswersBecomeTheirBytes) {
     };
     for (const auto& c : cases) {
         SettingsBlock s = unlockSettings();
-        settleAnswer(*questionParams(c.question), c.answer, s);
+        settleAnswer(questionRow(c.question), c.answer, s);
         EXPECT_EQ(staged(s), c.expected) << c.answer;
     }
 }

@@ -1,18 +1,13 @@
-#include "screen/HelpTable.h"
+#pragma once
 
-#include <span>
+#include <string_view>
 
-#include "platform/Cp437.h"
+namespace sx::helpPages {
 
-namespace sx {
-namespace {
+// The help page of each question, as constant CP437 text: CP437 254 ('\xFE') stands for the
+// product name and CP437 253 ('\xFD') for the utility name (see withNames).
 
-// The pages are stored with one-character placeholders: CP437 254 ('\xFE') for the product
-// name and CP437 253 ('\xFD') for the utility name; the constructor fills in the real names.
-constexpr char productMark = cp437::blackSquare;
-constexpr char utilityMark = cp437::superscriptTwo;
-
-constexpr std::string_view fileNamePage[] = {
+inline constexpr std::string_view fileName[] = {
     "     Specify the filename of the \xFE.com program file you wish to",
     "update.  Include the drive and directory as well if the file is not in",
     "the current directory.  Pressing Enter alone at any prompt takes the",
@@ -25,7 +20,7 @@ constexpr std::string_view fileNamePage[] = {
     "     \xFD -all        : Asks more detailed configuration questions.",
 };
 
-constexpr std::string_view lockTimeoutPage[] = {
+inline constexpr std::string_view lockTimeout[] = {
     "     Specify the amount of time you wish to elapse before \xFE",
     "seizes the keyboard.  Once this much time has passed without a key",
     "being pressed, the keyboard is locked.  Enter the time as MM:SS",
@@ -34,7 +29,7 @@ constexpr std::string_view lockTimeoutPage[] = {
     "value is '59:59' (59 minutes and 59 seconds).",
 };
 
-constexpr std::string_view passwordPage[] = {
+inline constexpr std::string_view password[] = {
     "  1st: You must enter the OLD password in order to enter a NEW password.",
     "       (The OLD password is not asked if none was ever set up.)",
     "  2nd: Enter the NEW password, which unlocks the keyboard after",
@@ -52,7 +47,7 @@ constexpr std::string_view passwordPage[] = {
     "only 'SECRET'.",
 };
 
-constexpr std::string_view warnTimePage[] = {
+inline constexpr std::string_view warnTime[] = {
     "     You can have an optional 'timeout warning' tone sound before",
     "\xFE locks the keyboard.  The tone sounds when this much time has",
     "passed since the last key was pressed, so that you can press a key to",
@@ -63,7 +58,7 @@ constexpr std::string_view warnTimePage[] = {
     "value is '00:05' (five seconds).",
 };
 
-constexpr std::string_view warnBeepPage[] = {
+inline constexpr std::string_view warnBeep[] = {
     "     Since you opted to enable the timeout warning above, now specify",
     "the length of the warning tone.  The length is given in units of",
     "1/18th of a second, from 1 to 16.  The default value of 4 gives a",
@@ -71,7 +66,7 @@ constexpr std::string_view warnBeepPage[] = {
     "your attention.",
 };
 
-constexpr std::string_view popupPage[] = {
+inline constexpr std::string_view popup[] = {
     "     You can have an optional 'pop up' window appear when a key is",
     "pressed after \xFE has locked the keyboard.  The small window",
     "tells whoever is at the keyboard that it is locked and that a",
@@ -82,7 +77,7 @@ constexpr std::string_view popupPage[] = {
     "     Answer 'Y' for yes or 'N' for no.",
 };
 
-constexpr std::string_view alertBeepPage[] = {
+inline constexpr std::string_view alertBeep[] = {
     "     You can have an optional tone sound when a key is pressed *after*",
     "\xFE has locked the keyboard.  This 'lockout advisory' tone warns",
     "whoever touches the keyboard that it is locked and that a password is",
@@ -95,7 +90,7 @@ constexpr std::string_view alertBeepPage[] = {
     "a second.",
 };
 
-constexpr std::string_view hotkeyPage[] = {
+inline constexpr std::string_view hotkey[] = {
     "     \xFE provides a number of 'HotKey' functions to you (three at",
     "present).  You reach a HotKey function by holding down a combination",
     "of the combo-keys that you select here and touching the function's",
@@ -108,7 +103,7 @@ constexpr std::string_view hotkeyPage[] = {
     "touch the function's key.",
 };
 
-constexpr std::string_view idleTimePage[] = {
+inline constexpr std::string_view idleTime[] = {
     "     While typing in the password to unlock the keyboard, you have x",
     "seconds to press each following key.  Specify x here: the number of",
     "seconds allowed between two keystrokes of the password.",
@@ -120,7 +115,7 @@ constexpr std::string_view idleTimePage[] = {
     "For example, '5' allows a pause of up to five seconds.",
 };
 
-constexpr std::string_view multiplexPage[] = {
+inline constexpr std::string_view multiplex[] = {
     "     \xFE makes use of the multiplex interrupt x'2F'.  \xFE",
     "needs a multiplex number of its own on this interrupt, by which it",
     "identifies itself.  Programs like \xFE may use the numbers x'C0'",
@@ -130,7 +125,7 @@ constexpr std::string_view multiplexPage[] = {
     "'FF', for example 'CC'.",
 };
 
-constexpr std::string_view clockPage[] = {
+inline constexpr std::string_view clock[] = {
     "     In addition to the multiplex interrupt above, \xFE also needs",
     "to hook one of the system clock interrupts.  \xFE can use either",
     "the 'soft' clock interrupt or the 'hard' clock interrupt.",
@@ -143,7 +138,7 @@ constexpr std::string_view clockPage[] = {
     "clock interrupt.",
 };
 
-constexpr std::string_view popupPosPage[] = {
+inline constexpr std::string_view popupPos[] = {
     "     You can specify where on the screen the pop up window appears by",
     "giving the ROW:COL of its top left corner.  The window is 5 lines deep",
     "and 24 columns wide, including its drop shadow, so the row must be in",
@@ -168,7 +163,7 @@ constexpr std::string_view popupPosPage[] = {
     "     Press Enter alone to keep the position shown in parentheses.",
 };
 
-constexpr std::string_view blankTimePage[] = {
+inline constexpr std::string_view blankTime[] = {
     "     Specify the automatic screen blanking timer here.  If the keyboard",
     "is not used for this amount of time, \xFE blanks the screen.  The",
     "contents of the screen are kept; pressing any key, even the shift or",
@@ -180,36 +175,4 @@ constexpr std::string_view blankTimePage[] = {
     "at all.",
 };
 
-// Indexed by question number - 1.
-constexpr std::array<std::span<const std::string_view>, questionCount> storedPages{
-    fileNamePage, lockTimeoutPage, passwordPage,  warnTimePage, warnBeepPage,
-    popupPage,    alertBeepPage,   hotkeyPage,    idleTimePage, multiplexPage,
-    clockPage,    popupPosPage,    blankTimePage,
-};
-
-// Replaces the first placeholder by the name and searches the changed line again from its
-// start, until none is left.
-void replaceMarks(std::string& line, char mark, std::string_view name) {
-    for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark)) {
-        line.replace(at, 1, name);
-    }
-}
-
-}  // namespace
-
-HelpTable::HelpTable(std::string_view productName, std::string_view utilityName) {
-    for (std::size_t index = 0; index < pages_.size(); ++index) {
-        for (std::string_view stored : storedPages[index]) {
-            std::string line(stored);
-            replaceMarks(line, productMark, productName);
-            replaceMarks(line, utilityMark, utilityName);
-            pages_[index].push_back(std::move(line));
-        }
-    }
-}
-
-const std::vector<std::string>& HelpTable::page(QuestionId id) const {
-    return pages_[static_cast<std::size_t>(id) - 1];
-}
-
-}  // namespace sx
+}  // namespace sx::helpPages

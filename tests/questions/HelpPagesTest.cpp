@@ -1,26 +1,28 @@
-#include "screen/HelpTable.h"
-
 #include <gtest/gtest.h>
 
-#include "screen/Names.h"
+#include "questions/QuestionTable.h"
 #include "support/ScreenText.h"
 
 namespace sx {
 namespace {
 
-class HelpTableTest : public ::testing::Test {
-protected:
-    HelpTable table{productName, utilityName};
-};
+// A page's lines as the pane shows them, the names in place.
+std::vector<std::string> lines(QuestionId id) {
+    std::vector<std::string> named;
+    for (std::string_view line : questionRow(id).help) {
+        named.push_back(withNames(line));
+    }
+    return named;
+}
 
 QuestionId pageId(int number) {
     return static_cast<QuestionId>(number);
 }
 
-TEST_F(HelpTableTest, PagesHaveTheirLineCounts) {
+TEST(HelpPages, PagesHaveTheirLineCounts) {
     const int lineCounts[questionCount] = {10, 6, 15, 8, 5, 8, 10, 10, 9, 7, 10, 18, 9};
     for (int number = 1; number <= questionCount; ++number) {
-        EXPECT_EQ(table.page(pageId(number)).size(),
+        EXPECT_EQ(lines(pageId(number)).size(),
                   static_cast<std::size_t>(lineCounts[number - 1]))
             << "page " << number;
     }
@@ -28,17 +30,17 @@ TEST_F(HelpTableTest, PagesHaveTheirLineCounts) {
 
 // Every line fits between column 7 and column 78, holds the real names and is never empty: a
 // blank line is a single blank.
-TEST_F(HelpTableTest, LinesFitThePaneAndHoldNoPlaceholders) {
+TEST(HelpPages, LinesFitThePaneAndHoldNoPlaceholders) {
     for (int number = 1; number <= questionCount; ++number) {
-        const std::vector<std::string>& lines = table.page(pageId(number));
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> page = lines(pageId(number));
+        for (std::size_t i = 0; i < page.size(); ++i) {
             SCOPED_TRACE("page " + std::to_string(number) + " line " + std::to_string(i + 1) +
-                         ": " + test::toUtf8(lines[i]));
-            EXPECT_LE(lines[i].size(), 72u);
-            EXPECT_FALSE(lines[i].empty());
-            EXPECT_EQ(lines[i].find('\xFE'), std::string::npos);
-            EXPECT_EQ(lines[i].find('\xFD'), std::string::npos);
-            EXPECT_TRUE(lines[i] == " " || lines[i].back() != ' ');
+                         ": " + test::toUtf8(page[i]));
+            EXPECT_LE(page[i].size(), 72u);
+            EXPECT_FALSE(page[i].empty());
+            EXPECT_EQ(page[i].find('\xFE'), std::string::npos);
+            EXPECT_EQ(page[i].find('\xFD'), std::string::npos);
+            EXPECT_TRUE(page[i] == " " || page[i].back() != ' ');
         }
     }
 }
@@ -83,25 +85,25 @@ const QuotedLine quotedLines[] = {
 };
 // clang-format on
 
-TEST_F(HelpTableTest, QuotedLinesStandAsGiven) {
+TEST(HelpPages, QuotedLinesStandAsGiven) {
     for (const QuotedLine& quoted : quotedLines) {
-        const std::vector<std::string>& lines = table.page(pageId(quoted.page));
-        ASSERT_LE(static_cast<std::size_t>(quoted.line), lines.size()) << "page " << quoted.page;
-        EXPECT_EQ(test::toUtf8(lines[static_cast<std::size_t>(quoted.line - 1)]),
+        const std::vector<std::string> page = lines(pageId(quoted.page));
+        ASSERT_LE(static_cast<std::size_t>(quoted.line), page.size()) << "page " << quoted.page;
+        EXPECT_EQ(test::toUtf8(page[static_cast<std::size_t>(quoted.line - 1)]),
                   test::toUtf8(quoted.text))
             << "page " << quoted.page << " line " << quoted.line;
     }
 }
 
-TEST_F(HelpTableTest, PopupPositionPageSendsTheUserDownToThePicture) {
-    const std::string& line7 = table.page(QuestionId::popupPos)[6];
+TEST(HelpPages, PopupPositionPageSendsTheUserDownToThePicture) {
+    const std::string line7 = lines(QuestionId::popupPos)[6];
     EXPECT_NE(line7.find("down arrow"), std::string::npos) << line7;
     EXPECT_NE(line7.find("several times"), std::string::npos) << line7;
 }
 
 // Each name replaces every occurrence of its placeholder; the product name goes in first, so a
 // utility placeholder inside it is replaced too.
-TEST(HelpTable, PlaceholdersTakeTheGivenNames) {
+TEST(HelpPages, PlaceholdersTakeTheGivenNames) {
     struct Case {
         const char* product;
         const char* utility;
@@ -115,9 +117,10 @@ TEST(HelpTable, PlaceholdersTakeTheGivenNames) {
          "  NOTE:  You can abort u by entering a '!' at any prompt."},
     };
     for (const Case& c : cases) {
-        HelpTable named(c.product, c.utility);
-        EXPECT_EQ(named.page(QuestionId::multiplex)[0], c.multiplexLine1);
-        EXPECT_EQ(named.page(QuestionId::fileName)[6], c.fileNameLine7);
+        EXPECT_EQ(withNames(questionRow(QuestionId::multiplex).help[0], c.product, c.utility),
+                  c.multiplexLine1);
+        EXPECT_EQ(withNames(questionRow(QuestionId::fileName).help[6], c.product, c.utility),
+                  c.fileNameLine7);
     }
 }
 
