@@ -9,6 +9,7 @@ packages=(
   locales
   man-db groff-base mandoc jq dpkg-dev file
   debhelper lintian
+  dosbox nasm
 )
 # The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
 if [[ ${CI:-} == true ]]; then

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds SXSetup with warnings as errors and runs every test, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; builds the release preset alone and the
-# Debian package (checked by lintian, and installed and removed again as root in CI); then
+# Builds SXSetup for DOS, then for Unix with warnings as errors and runs every test, then
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; builds the release preset alone
+# and the Debian package (checked by lintian, and installed and removed again as root in CI); then
 # fuzzes whole sessions for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 scripts/install-deps.sh
 jobs=$(nproc)
+# SXSETUP.EXE first: the DOS tests of the ci preset run it in DOSBox.
+echo "== dos"
+cmake --preset dos >/dev/null
+cmake --build --preset dos -j "$jobs"
 for preset in ci asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

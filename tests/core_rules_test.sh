@@ -8,7 +8,7 @@ cd "$1"
 # Floors from the bottom up; a folder may include its own and those below it.
 declare -A floor=([platform]=0 [settingsfile]=1 [screen]=2 [questions]=3 [run]=4 [conf]=5 [tools]=5)
 core_files() {
-  find settingsfile screen questions run -name '*.h' -o -name '*.cpp' | grep -v '^run/main\.cpp$'
+  find settingsfile screen questions run -name '*.h' -o -name '*.cpp' | grep -vE '^run/(main|DosMain)\.cpp$'
   ls platform/{Console,Cp437,FileSystem,Keyboard,MemoryKeyboard,Platform,RecordedTones,ToneGenerator,Wipe}.* 2>/dev/null
 }
 banned='^(iostream|istream|ostream|fstream|sstream|map|variant|filesystem|thread|mutex|csignal|exception|stdexcept|.*\.h|.*/.*)$'

@@ -1,0 +1,39 @@
+# SXSETUP.EXE: the core's sources as their folders list them, with the DOS platform layer and
+# entry point, linked by src/platform/dos/SmallModel.ld into a small-model MZ executable.
+enable_language(ASM)
+
+# libstdc++'s configuration header includes glibc's stubs header for the 32-bit target, which
+# a host without 32-bit glibc lacks. Nothing in it is used, so an empty one stands in for it.
+file(WRITE ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h "")
+include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
+
+# The folders add their sources to sx_core, which is never built here: the core's part of
+# them is compiled for DOS.
+add_library(sx_core STATIC EXCLUDE_FROM_ALL)
+add_subdirectory(src/platform)
+add_subdirectory(src/settingsfile)
+add_subdirectory(src/screen)
+add_subdirectory(src/questions)
+add_subdirectory(src/run)
+get_target_property(core_sources sx_core SOURCES)
+list(FILTER core_sources INCLUDE REGEX "${SX_CORE_SOURCES_REGEX}")
+add_library(sx_dos_core OBJECT ${core_sources})
+target_include_directories(sx_dos_core PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+set(link_script ${PROJECT_SOURCE_DIR}/src/platform/dos/SmallModel.ld)
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "<CMAKE_LINKER> -m elf_i386 -T ${link_script} --no-check-sections --gc-sections \
+-z noexecstack --no-warn-rwx-segments -Map=<TARGET>.map <LINK_FLAGS> <OBJECTS> -o <TARGET>")
+add_executable(sxsetup_dos
+  src/run/DosMain.cpp
+  $<TARGET_OBJECTS:sx_dos_platform>
+  $<TARGET_OBJECTS:sx_dos_core>
+)
+target_include_directories(sxsetup_dos PRIVATE ${PROJECT_SOURCE_DIR}/src)
+set_target_properties(sxsetup_dos PROPERTIES OUTPUT_NAME sxsetup.elf LINK_DEPENDS ${link_script})
+add_custom_command(TARGET sxsetup_dos POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:sxsetup_dos> ${CMAKE_BINARY_DIR}/SXSETUP.EXE
+  COMMAND ${CMAKE_COMMAND} -DELF=$<TARGET_FILE:sxsetup_dos> -DNM=${CMAKE_NM}
+          -P ${PROJECT_SOURCE_DIR}/cmake/DosSegments.cmake
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/SXSETUP.EXE
+  VERBATIM)

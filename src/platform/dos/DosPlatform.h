@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Console.h"
+#include "platform/Platform.h"
+#include "platform/dos/DosFileSystem.h"
+#include "platform/dos/DosKeyboard.h"
+#include "platform/dos/InterruptHooks.h"
+#include "platform/dos/SpeakerTones.h"
+#include "platform/dos/VideoScreen.h"
+
+namespace sx::dos {
+
+// The run's platform on DOS and the PC BIOS: the console in text video memory, keys from the
+// BIOS or redirected standard input, tones from the speaker, files through DOS. While it lives,
+// Ctrl-Break, Ctrl-C and critical errors come to the run; when it ends the last frame stays on
+// the screen with the cursor shown where it left it.
+class DosPlatform {
+public:
+    DosPlatform() : keyboard_(hooks_, console_, screen_) {}
+    ~DosPlatform() { screen_.show(console_); }
+    DosPlatform(const DosPlatform&) = delete;
+    DosPlatform& operator=(const DosPlatform&) = delete;
+
+    Platform platform() { return {console_, keyboard_, tones_, files_}; }
+
+private:
+    InterruptHooks hooks_;
+    Console console_;
+    VideoScreen screen_;
+    DosKeyboard keyboard_;
+    SpeakerTones tones_;
+    DosFileSystem files_;
+};
+
+}  // namespace sx::dos
