@@ -10,12 +10,12 @@ namespace {
 constexpr int timeLimitSeconds = 120;
 
 void writeConfiguration(const std::filesystem::path& file, const std::filesystem::path& root,
-                        const std::vector<DosBoxDrive>& drives,
+                        const std::string& machine, const std::vector<DosBoxDrive>& drives,
                         const std::vector<std::string>& lines) {
     std::ofstream out(file);
     out << "[sdl]\nfullscreen=false\noutput=surface\nautolock=false\n"
-           "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
-           "[cpu]\ncore=normal\ncputype=386_slow\ncycles=max\n"
+        << "[dosbox]\nmachine=" << machine << "\nmemsize=4\n"
+        << "[cpu]\ncore=normal\ncputype=386_slow\ncycles=max\n"
            "[mixer]\nnosound=true\n"
            "[speaker]\npcspeaker=true\n"
            "[autoexec]\n@echo off\n"
@@ -33,11 +33,12 @@ void writeConfiguration(const std::filesystem::path& file, const std::filesystem
 
 }  // namespace
 
-bool runDosBox(const std::filesystem::path& root, const std::vector<DosBoxDrive>& drives,
-               const std::vector<std::string>& lines, std::string& log) {
-    std::filesystem::path configuration = root / "dosbox.conf";
-    std::filesystem::path output = root / "dosbox.log";
-    writeConfiguration(configuration, root, drives, lines);
+bool runDosBox(const std::filesystem::path& root, const std::string& machine,
+               const std::vector<DosBoxDrive>& drives, const std::vector<std::string>& lines,
+               std::string& log) {
+    std::filesystem::path configuration = root / ("dosbox-" + machine + ".conf");
+    std::filesystem::path output = root / ("dosbox-" + machine + ".log");
+    writeConfiguration(configuration, root, machine, drives, lines);
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +
                           std::to_string(timeLimitSeconds) + " dosbox -conf '" +
                           configuration.string() + "' >'" + output.string() + "' 2>&1";

@@ -14,10 +14,11 @@ struct DosBoxDrive {
 };
 
 // Runs one headless DOSBox session (SDL's dummy video and audio drivers: no window, no sound
-// device) with `root` as drive C: and the current drive, the other drives, the lines of its
-// start-up batch and then `exit`. False, with DOSBox's output in `log`, when DOSBox failed or
-// took longer than the time limit.
-bool runDosBox(const std::filesystem::path& root, const std::vector<DosBoxDrive>& drives,
-               const std::vector<std::string>& lines, std::string& log);
+// device) of the given machine type ("svga_s3", "hercules", ...) with `root` as drive C: and
+// the current drive, the other drives, the lines of its start-up batch and then `exit`. False,
+// with DOSBox's output in `log`, when DOSBox failed or took longer than the time limit.
+bool runDosBox(const std::filesystem::path& root, const std::string& machine,
+               const std::vector<DosBoxDrive>& drives, const std::vector<std::string>& lines,
+               std::string& log);
 
 }  // namespace sx::test

@@ -38,9 +38,11 @@ struct DosCase {
     Disk disk = Disk::plain;
     bool mismatchedDate = false;
     int exitCode = 2;
+    const char* machine = "svga_s3";  // hercules: a monochrome adapter (mode 7, B000h)
 };
 
 const char* const fileName = "Sentinex.com";
+const std::string hercules = "hercules";
 const char* const hiddenSwitch = " -masterkey";
 
 std::vector<DosCase> cases() {
@@ -67,6 +69,7 @@ std::vector<DosCase> cases() {
         {"RefusedWrite", "", KeyScript(normal).type("x"), Input::monitor, Disk::cdrom, false, 255},
         {"WriteProtected", "", KeyScript(normal).type("x"), Input::monitor, Disk::writeProtect,
          false, 255},
+        {"Monochrome", " -all", all, Input::monitor, Disk::plain, false, 2, "hercules"},
         {"HelpScrolling", "",
          KeyScript()
              .down()
@@ -258,20 +261,25 @@ public:
             << sxsetupExe() << " is missing: build it with cmake --build --preset dos";
         fs::copy_file(sxsetupExe(), root_ / "SXSETUP.EXE");
         fs::copy_file(testMonitor(), root_ / "TESTMON.COM");
-        std::vector<std::string> lines;
+        std::vector<DosCase> all = cases();
+        std::vector<std::string> colour;
+        std::vector<std::string> monochrome;
         std::vector<DosBoxDrive> drives;
-        int number = 0;
-        for (const DosCase& c : cases()) {
-            DosSide side = makeSide(c, ++number, drives);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const DosCase& c = all[i];
+            DosSide side = makeSide(c, static_cast<int>(i + 1), drives);
             sides_.push_back(side);
             std::vector<std::string> more = caseLines(c, side);
+            std::vector<std::string>& lines = c.machine == hercules ? monochrome : colour;
             lines.insert(lines.end(), more.begin(), more.end());
         }
         fs::create_directory(root_ / oldDosFolder);
         std::string old = std::string("C:\\") + oldDosFolder;
-        lines.insert(lines.end(), {"cd " + old, "ver set 3 20", "C:\\SXSETUP.EXE > OUT.TXT",
-                                   "if errorlevel 255 echo 255 >> RC.TXT", "ver set 5 0", "cd \\"});
-        ASSERT_TRUE(runDosBox(root_, drives, lines, log_)) << log_;
+        colour.insert(colour.end(),
+                      {"cd " + old, "ver set 3 20", "C:\\SXSETUP.EXE > OUT.TXT",
+                       "if errorlevel 255 echo 255 >> RC.TXT", "ver set 5 0", "cd \\"});
+        ASSERT_TRUE(runDosBox(root_, "svga_s3", drives, colour, log_)) << log_;
+        ASSERT_TRUE(runDosBox(root_, hercules, {}, monochrome, log_)) << log_;
     }
 
     // A failed test leaves the session's folder behind (with DOSBox's log), to be looked into.
@@ -336,7 +344,7 @@ TEST_P(DosRunTest, ShowsWritesAndEndsAsTheInMemoryRun) {
     EXPECT_EQ(end->differencesFrom(memory.console), "")
         << "DOS:" << end->text() << "in memory:" << screenDump(memory.console);
     EXPECT_TRUE(end->cursorVisible);
-    EXPECT_EQ(end->videoMode, 3);
+    EXPECT_EQ(end->videoMode, c.machine == hercules ? 7 : 3);
     EXPECT_EQ(observedExitCode(dos.folder), c.exitCode);
     EXPECT_EQ(readBytes(dos.programFile), memory.file);
 

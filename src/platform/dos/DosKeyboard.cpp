@@ -28,6 +28,15 @@ DosKeyboard::DosKeyboard(InterruptHooks& hooks, Console& console, VideoScreen& s
 
 Key DosKeyboard::waitKey() {
     screen_.show(console_);
+    Key key = nextKey();
+    if (key.kind == Key::Kind::interrupt) {
+        // DOS may have echoed ^C at the cursor when it saw Ctrl-C: the next frame draws all.
+        console_.markAllChanged();
+    }
+    return key;
+}
+
+Key DosKeyboard::nextKey() {
     for (;;) {
         if (hooks_.takeBreak()) {
             return Key::interrupt();

@@ -21,6 +21,7 @@ public:
     Key waitKey() override;
 
 private:
+    Key nextKey();
     Key readRedirected();
     std::optional<Key> takeBiosKey();
 
