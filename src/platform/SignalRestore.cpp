@@ -22,11 +22,14 @@ struct Restore {
 };
 Restore restore;
 
-// Only async-signal-safe calls: ioctl, write, tcsetattr, raise.
+// Only async-signal-safe calls: ioctl, write, tcflush, tcsetattr, raise.
 void onEndingSignal(int number) {
     if (restore.armed != 0) {
         ioctl(restore.fd, KIOCSOUND, 0);  // a console tone must not sound on
         [[maybe_unused]] ssize_t written = write(restore.fd, restore.bytes.data(), restore.length);
+        // Typed bytes not yet read are dropped first, so that none is echoed under the modes
+        // restored and no half-typed password or answer reaches the shell.
+        tcflush(restore.fd, TCIFLUSH);
         tcsetattr(restore.fd, TCSANOW, &restore.modes);
     }
     raise(number);  // the handler was reset on entry: this is the default action

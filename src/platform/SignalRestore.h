@@ -22,7 +22,7 @@ public:
     SignalRestore& operator=(const SignalRestore&) = delete;
 
     // What an ending signal leaves: `bytes` written to `fd`, then the terminal modes `modes`
-    // set on it.
+    // set on it, with input not yet read dropped.
     void arm(int fd, const termios& modes, std::string_view bytes);
     void disarm();
 
