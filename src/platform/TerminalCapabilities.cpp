@@ -51,6 +51,7 @@ void loadCursorMoves(TerminalCapabilities& caps) {
 void loadAttributes(TerminalCapabilities& caps) {
     caps.eraseCharacters = stringCapability("ech");
     caps.clearScreen = stringCapability("clear");
+    caps.eraseBelow = stringCapability("ed");
     caps.attributesOff = stringCapability("sgr0");
     caps.foreground = stringCapability("setaf");
     caps.background = stringCapability("setab");

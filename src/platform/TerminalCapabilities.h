@@ -28,6 +28,7 @@ struct TerminalCapabilities {
     std::string scrollForward;      // ind
     std::string eraseCharacters;    // ech
     std::string clearScreen;        // clear
+    std::string eraseBelow;         // ed: from the cursor to the end of the screen
     std::string attributesOff;      // sgr0
     std::string foreground;         // setaf
     std::string background;         // setab

@@ -100,6 +100,7 @@ std::string TerminalRenderer::finalFrame(Console& console) {
     drawGrid(console);
     attributesOff();
     out_ += moveBelowContent();
+    out_ += caps_.eraseBelow;
     cursor_.known = false;
     return std::exchange(out_, {});
 }
@@ -168,8 +169,22 @@ void TerminalRenderer::noteContent(const Console& console, int row) {
     rowHoldsContent_[static_cast<std::size_t>(row - 1)] = holds;
 }
 
+// Scrolls the user's screen up into the terminal's scrollback, once: as many line feeds as
+// the terminal has rows scroll away every row down to the cursor's, wherever it stands.
+void TerminalRenderer::keepUsersScreen() {
+    if (usersScreenKept_) {
+        return;
+    }
+    std::string lineFeed = caps_.scrollForward.empty() ? "\n" : caps_.scrollForward;
+    for (int row = 0; row < rows_; ++row) {
+        out_ += lineFeed;
+    }
+    usersScreenKept_ = true;
+}
+
 // Clears the terminal and forgets what it showed, so that every cell is sent again.
 void TerminalRenderer::startRepaint() {
+    keepUsersScreen();
     attributesOff();
     out_ += caps_.cursorInvisible;
     if (glyphs_.set() == GlyphSet::lineDrawing) {
@@ -183,6 +198,7 @@ void TerminalRenderer::startRepaint() {
 }
 
 void TerminalRenderer::drawTooSmall() {
+    keepUsersScreen();
     attributesOff();
     out_ += caps_.clearScreen;
     std::string message = "Please make this terminal at least 80 x 24 (it is " +

@@ -14,8 +14,9 @@ namespace sx {
 
 // Brings a terminal up to date with the console's cell grid, drawn at the top-left: it keeps
 // the cells it sent last and writes only the cells that changed, with the cheapest cursor
-// moves it knows and colour changes only where the colours differ. It produces bytes; writing
-// them is the caller's business.
+// moves it knows and colour changes only where the colours differ. Before the first frame
+// clears the screen, what the terminal showed is scrolled up into its scrollback. It produces
+// bytes; writing them is the caller's business.
 class TerminalRenderer {
 public:
     static constexpr int minimumRows = 24;  // row 25 is blank on every screen
@@ -34,8 +35,9 @@ public:
     // recorded as changed (every cell after a resize). On a terminal smaller than 80 x 24
     // they show one line that asks for a larger one instead.
     std::string frame(Console& console);
-    // The last frame of a run: the grid as far as the terminal shows it, attributes off, and
-    // the cursor at the start of the row below the last row that holds anything.
+    // The last frame of a run: the grid as far as the terminal shows it, attributes off, the
+    // cursor at the start of the row below the last row that holds anything and the rows
+    // from there down erased in the terminal's own colours.
     std::string finalFrame(Console& console);
     // Moves the cursor, from wherever it is, to the start of the row below the last row
     // drawn that holds anything, scrolling only when that row is the terminal's last.
@@ -52,6 +54,7 @@ private:
     void drawColumns(const Console& console, int row, ChangedColumns changed);
     void noteContent(const Console& console, int row);
     void drawTooSmall();
+    void keepUsersScreen();
     void startRepaint();
     void drawCell(const Console& console, int row, int column);
     int eraseRun(const Console& console, int row, int column, int lastChangedColumn);
@@ -99,6 +102,7 @@ private:
     bool lineDrawing_ = false;
     bool repaint_ = true;
     bool showingTooSmall_ = false;
+    bool usersScreenKept_ = false;
     std::array<bool, Console::rows> rowHoldsContent_{};  // as last drawn
     std::string belowContent_;  // moveBelowContent's move, made for belowContentRow_
     int belowContentRow_ = -1;  // -1: not made for this terminal size

@@ -94,11 +94,13 @@ void TerminalSession::setCrashCursor(std::string_view cursorMove) {
     }
 }
 
-// A crash leaves attributes and modes off and the cursor where the run's end would put it.
+// A crash leaves attributes and modes off and the cursor where the run's end would put it,
+// with the rows from there down in the terminal's own colours.
 void TerminalSession::armCrashRestore() {
+    std::string below = crashCursor_.empty() ? std::string() : crashCursor_ + caps_.eraseBelow;
     signals_.armCrashRestore(input_, saved_,
                              caps_.lineDrawingOff + caps_.attributesOff + caps_.keypadOff +
-                                 caps_.cursorNormal + crashCursor_);
+                                 caps_.cursorNormal + below);
 }
 
 }  // namespace sx

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     writeSample();
     auto run = start();
-    ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
     VirtualTerminal& s = run->screen();
+    s.feed("$ ls\r\nSentinex.com\r\n$ sxsetup\r\n");  // the screen the user had
+    ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
     EXPECT_EQ(s.upKey(), "\x1bOA") << "the keypad transmits while the run goes on";
 
     EXPECT_EQ(s.text(1), titleRow);
@@ -50,7 +51,7 @@ TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     EXPECT_EQ(s.fg(15, 12), ansi::lightCyan);
     EXPECT_TRUE(s.cursorVisible());
     EXPECT_FALSE(s.alternateScreen());
-    EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_EQ(s.scrollback(), (std::vector<std::string>{"$ ls", "Sentinex.com", "$ sxsetup", ""}));
 }
 
 class OutputBudget : public PtyTest, public ::testing::WithParamInterface<const char*> {};
@@ -128,6 +129,7 @@ TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
     std::vector<char> before = fileBytes();
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
+    int scrolled = run->screen().scrolledLines();
     run->type("\r");
     ASSERT_TRUE(waitForField(*run, 65)) << run->screen().dump();
     run->type("!\r");
@@ -144,7 +146,8 @@ TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
     EXPECT_EQ(s.fg(23, 1), ansi::lightRed);
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 1);
-    EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_EQ(s.scrolledLines(), scrolled);
+    EXPECT_TRUE(s.defaultBackgroundFrom(24));
     EXPECT_FALSE(s.alternateScreen());
     EXPECT_EQ(s.upKey(), "\x1b[A") << "keypad transmit is off again";
     EXPECT_TRUE(s.penIsDefault());
@@ -156,6 +159,7 @@ TEST_F(PtyTest, ACompletedRunLeavesTheClosingTextWithThePromptRowBelowTheEndLine
     std::vector<char> before = fileBytes();
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
+    int scrolled = run->screen().scrolledLines();
     run->type("\r");
     ASSERT_TRUE(waitForField(*run, 65));
     run->type("\r");  // the lock time-out stays
@@ -176,7 +180,8 @@ TEST_F(PtyTest, ACompletedRunLeavesTheClosingTextWithThePromptRowBelowTheEndLine
     EXPECT_EQ(s.fg(23, 3), ansi::brightWhite);
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 1);
-    EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_EQ(s.scrolledLines(), scrolled);
+    EXPECT_TRUE(s.defaultBackgroundFrom(24));
 }
 
 TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {

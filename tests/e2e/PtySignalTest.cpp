@@ -165,6 +165,7 @@ TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     writeSample();
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
+    int scrolled = run->screen().scrolledLines();
     if (stage == Stage::fatalReport) {
         run->type("nofile\r");
         ASSERT_TRUE(run->waitUntil(
@@ -180,7 +181,8 @@ TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1) << s.dump();
     EXPECT_EQ(s.cursorColumn(), 1);
     EXPECT_TRUE(s.cursorVisible());
-    EXPECT_EQ(s.scrolledLines(), 0);
+    EXPECT_EQ(s.scrolledLines(), scrolled);
+    EXPECT_TRUE(s.defaultBackgroundFrom(s.cursorRow()));
     EXPECT_EQ(s.upKey(), "\x1b[A");
     EXPECT_TRUE(s.penIsDefault());
 }

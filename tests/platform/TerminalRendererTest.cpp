@@ -143,21 +143,36 @@ TEST_P(RendererOnTerminal, NothingChangedSendsNothing) {
     EXPECT_EQ(renderer_.frame(console_), "") << "a cell changed and changed back";
 }
 
+TEST_P(RendererOnTerminal, FirstFrameScrollsTheUsersScreenIntoTheScrollbackOnce) {
+    screen_.feed("$ ls\r\nSentinex.com\r\n$ sxsetup\r\n");
+    drawSampleScreen(console_);
+    show();
+    EXPECT_EQ(screen_.scrollback(),
+              (std::vector<std::string>{"$ ls", "Sentinex.com", "$ sxsetup", ""}));
+    expectScreenShowsConsole();
+    renderer_.resize(Console::rows, Console::columns);
+    show();
+    EXPECT_EQ(screen_.scrolledLines(), 4) << "a repaint clears without scrolling";
+}
+
 TEST_P(RendererOnTerminal, FinalFrameLeavesTheCursorBelowTheLastRowWritten) {
     drawSampleScreen(console_);
     show();
+    int scrolled = screen_.scrolledLines();
     console_.moveTo(5, 40);
     screen_.feed(renderer_.finalFrame(console_));
     EXPECT_EQ(screen_.cursorRow(), 24);
     EXPECT_EQ(screen_.cursorColumn(), 1);
-    EXPECT_EQ(screen_.scrolledLines(), 0);
+    EXPECT_EQ(screen_.scrolledLines(), scrolled);
     EXPECT_EQ(screen_.text(23, 3, 18), "An error message");
+    EXPECT_TRUE(screen_.defaultBackgroundFrom(24)) << "the shell's lines have no black tails";
 }
 
 // Where a crash leaves the cursor follows the rows drawn, down and up again.
 TEST_P(RendererOnTerminal, MoveBelowContentFollowsTheLastRowDrawn) {
     drawSampleScreen(console_);
     show();
+    int scrolled = screen_.scrolledLines();
     screen_.feed(renderer_.moveBelowContent());
     EXPECT_EQ(screen_.cursorRow(), 24);
     console_.moveTo(23, 3);
@@ -174,7 +189,7 @@ TEST_P(RendererOnTerminal, MoveBelowContentFollowsTheLastRowDrawn) {
     show();
     screen_.feed(renderer_.moveBelowContent());
     EXPECT_EQ(screen_.cursorRow(), 26) << "a coloured blank counts";
-    EXPECT_EQ(screen_.scrolledLines(), 0);
+    EXPECT_EQ(screen_.scrolledLines(), scrolled);
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalTypes, RendererOnTerminal,
@@ -247,8 +262,9 @@ TEST_F(Renderer, FinalFrameOnAFullTerminalScrollsOnceForThePrompt) {
     console_.moveTo(24, 1);
     console_.print("Hit any key to return to system");
     show();
+    int scrolled = screen_.scrolledLines();
     screen_.feed(renderer_.finalFrame(console_));
-    EXPECT_EQ(screen_.scrolledLines(), 1);
+    EXPECT_EQ(screen_.scrolledLines(), scrolled + 1);
     EXPECT_EQ(screen_.text(23, 1, 31), "Hit any key to return to system");
     EXPECT_EQ(screen_.cursorRow(), 24);
     EXPECT_EQ(screen_.cursorColumn(), 1);

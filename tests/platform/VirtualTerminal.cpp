@@ -134,9 +134,27 @@ int VirtualTerminal::onBell(void* self) {
     return 1;
 }
 
-int VirtualTerminal::onPushLine(int /*columns*/, const void* /*cells*/, void* self) {
-    ++static_cast<VirtualTerminal*>(self)->scrolled_;
+int VirtualTerminal::onPushLine(int columns, const void* cells, void* self) {
+    const auto* line = static_cast<const VTermScreenCell*>(cells);
+    std::string text;
+    for (int column = 0; column < columns; ++column) {
+        char32_t c = line[column].chars[0];
+        appendUtf8(text, c == 0 ? U' ' : c);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    static_cast<VirtualTerminal*>(self)->scrollback_.push_back(text);
     return 1;
+}
+
+bool VirtualTerminal::defaultBackgroundFrom(int row) const {
+    for (int r = row; r <= rows_; ++r) {
+        for (int column = 1; column <= columns_; ++column) {
+            if (bg(r, column) != -1) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 int VirtualTerminal::onProperty(int property, const void* value, void* self) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -33,8 +34,11 @@ public:
     std::string upKey();
     // Text written now would have the terminal's default colours and no attributes.
     bool penIsDefault() const;
-    // Lines that scrolled off the top since the start.
-    int scrolledLines() const { return scrolled_; }
+    // Lines that scrolled off the top since the start, and their text without trailing blanks.
+    int scrolledLines() const { return static_cast<int>(scrollback_.size()); }
+    const std::vector<std::string>& scrollback() const { return scrollback_; }
+    // Whether every cell from `row` down has the terminal's default background.
+    bool defaultBackgroundFrom(int row) const;
     int bells() const { return bells_; }
     bool alternateScreen() const { return alternateScreen_; }
     // The whole screen, one row per line between '|' marks, for failure messages.
@@ -49,7 +53,7 @@ private:
     VTermScreen* screen_;
     int rows_;
     int columns_;
-    int scrolled_ = 0;
+    std::vector<std::string> scrollback_;
     int bells_ = 0;
     bool alternateScreen_ = false;
     bool cursorVisible_ = true;
