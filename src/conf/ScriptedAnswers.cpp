@@ -1,9 +1,9 @@
 #include "conf/ScriptedAnswers.h"
 
-#include "platform/Wipe.h"
-#include "questions/QuestionCycle.h"
+#include <vector>
+
+#include "questions/QuestionDriver.h"
 #include "questions/QuestionOrder.h"
-#include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"
 
 namespace sx {
@@ -12,25 +12,6 @@ namespace {
 std::string typedAnswer(QuestionId id, const TypedAnswers& answers) {
     auto typed = answers.find(id);
     return typed == answers.end() ? std::string() : typed->second;
-}
-
-// One question of the ask-validate cycle, answered once. An answer longer than the field or
-// beginning with "!" could not be typed as an answer at all.
-std::optional<Refusal> ask(QuestionId id, const TypedAnswers& answers, SettingsBlock& settings) {
-    const QuestionRow& question = questionRow(id);
-    std::string answer = typedAnswer(id, answers);
-    if (answer.size() > static_cast<std::size_t>(question.maxLength)) {
-        return Refusal{id, "longer than the " + std::to_string(question.maxLength) +
-                               " characters its field takes"};
-    }
-    if (!answer.empty() && answer.front() == '!') {
-        return Refusal{id, "\"!\" would abandon the run"};
-    }
-    SettledAnswer settled = settleAnswer(question, answer, settings);
-    if (!settled.settled()) {
-        return Refusal{id, settled.message};
-    }
-    return std::nullopt;
 }
 
 // Why a question that the run skips at its turn could not have been answered.
@@ -45,53 +26,88 @@ const char* skipReason(QuestionId id) {
     }
 }
 
-// A question that the run skips; naming it is refused, since its answer could not be typed.
-std::optional<Refusal> skip(QuestionId id, const TypedAnswers& answers) {
-    if (!typedAnswer(id, answers).empty()) {
-        return Refusal{id, skipReason(id)};
+// The answers of a script: each question gets its typed answer once (Enter when not named),
+// the password dialogue its lines. The first refusal stops the run and is kept.
+class Script : public AnswerSource {
+public:
+    Script(const TypedAnswers& answers, PasswordLines* lines) : answers_(answers), lines_(lines) {}
+
+    void begin(const QuestionRow& question) override { current_ = question.id; }
+    // An answer longer than the field could not be typed at all.
+    std::optional<std::string> answer(const QuestionRow& question, std::string_view) override {
+        std::string typed = typedAnswer(question.id, answers_);
+        if (typed.size() > static_cast<std::size_t>(question.maxLength)) {
+            return refuse("longer than the " + std::to_string(question.maxLength) +
+                          " characters its field takes");
+        }
+        return typed;
     }
-    return std::nullopt;
-}
+    std::optional<std::string> passwordAnswer(PasswordStep step) override {
+        std::optional<std::string> line = lines_ != nullptr ? lines_->next(step) : std::nullopt;
+        return line ? line : refuse("no answer on standard input");
+    }
+    bool refused(std::string_view message) override {
+        refuse(std::string(message));
+        return false;
+    }
+    void settled(const QuestionRow&, std::string_view) override {}
+    // Naming a question that the run skips is refused, since its answer could not be typed.
+    bool skipped(const QuestionRow& question) override {
+        if (typedAnswer(question.id, answers_).empty()) {
+            return true;
+        }
+        current_ = question.id;
+        refuse(skipReason(question.id));
+        return false;
+    }
+
+    // Why the script ended the run early; `abandonMessage` when an answer began with "!".
+    Refusal refusal(Asked asked, std::string_view abandonMessage) const {
+        return asked == Asked::abandoned ? Refusal{current_, std::string(abandonMessage)}
+                                         : *refusal_;
+    }
+
+private:
+    std::nullopt_t refuse(std::string message) {
+        refusal_ = Refusal{current_, std::move(message)};
+        return std::nullopt;
+    }
+
+    const TypedAnswers& answers_;
+    PasswordLines* lines_;
+    QuestionId current_ = QuestionId::fileName;
+    std::optional<Refusal> refusal_;
+};
 
 }  // namespace
 
 std::optional<Refusal> answerQuestions(const TypedAnswers& answers, bool detailed,
                                        SettingsBlock& settings) {
+    // The password is answered last, by answerPassword: no other question depends on it, and a
+    // refused value is told before a password is asked for.
+    std::vector<QuestionId> order;
     for (QuestionId id : questionOrder(Modes{detailed, false})) {
-        if (id == QuestionId::password) {
-            // Answered last, by answerPassword: no other question depends on it, and a
-            // refused value is told before a password is asked for.
-            continue;
-        }
-        std::optional<Refusal> refusal =
-            askedAtItsTurn(id, settings) ? ask(id, answers, settings) : skip(id, answers);
-        if (refusal) {
-            return refusal;
+        if (id != QuestionId::password) {
+            order.push_back(id);
         }
     }
-    return std::nullopt;
+    Script script(answers, nullptr);
+    Asked asked = askQuestions(order, detailed, settings, script);
+    if (asked == Asked::settled) {
+        return std::nullopt;
+    }
+    return script.refusal(asked, "\"!\" would abandon the run");
 }
 
 std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
                                           SettingsBlock& settings) {
-    PasswordDialogue dialogue(settings.password.value, detailed);
-    while (!dialogue.finished()) {
-        std::optional<std::string> line = lines.next(dialogue.step());
-        if (!line) {
-            return "no answer on standard input";
-        }
-        WipeOnExit wipeLine(*line);
-        if (!line->empty() && line->front() == '!') {
-            return "abandoned with \"!\"; nothing is written";
-        }
-        if (auto message = dialogue.answer(*line); !message.empty()) {
-            return std::string(message);
-        }
+    const TypedAnswers none;
+    Script script(none, &lines);
+    Asked asked = askPassword(detailed, settings, script);
+    if (asked == Asked::settled) {
+        return std::nullopt;
     }
-    if (dialogue.step() == PasswordStep::accepted) {
-        changePassword(settings, dialogue.newPassword());
-    }
-    return std::nullopt;
+    return script.refusal(asked, "abandoned with \"!\"; nothing is written").message;
 }
 
 }  // namespace sx

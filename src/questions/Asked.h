@@ -6,7 +6,8 @@ namespace sx {
 enum class Asked {
     settled,
     abandoned,  // an answer began with "!"
-    exhausted,  // the keyboard will give no more keys; nothing more is drawn
+    exhausted,  // the source gives no more answers; nothing more is drawn
+    stopped,    // the source would not have a refused answer or a skipped question asked again
 };
 
 }  // namespace sx

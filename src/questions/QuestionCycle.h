@@ -3,13 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "questions/Asked.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
-
-struct RunContext;
 
 // What became of one answer to a cycle question.
 enum class AnswerOutcome {
@@ -31,9 +28,5 @@ struct SettledAnswer {
 // the changed flag. The "!" exit is the caller's, before this is called.
 SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
                            SettingsBlock& settings);
-
-// Shows the question's help page, asks until an answer is kept or accepted, stores it and
-// lists it in the summary panel. An answer beginning with "!" abandons the run.
-Asked askQuestion(RunContext& run, const QuestionRow& question);
 
 }  // namespace sx

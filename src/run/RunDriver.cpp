@@ -6,8 +6,10 @@
 
 #include "platform/Cp437.h"
 #include "questions/LetterCase.h"
+#include "questions/QuestionDriver.h"
+#include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
-#include "questions/Questions.h"
+#include "questions/ScreenAnswers.h"
 #include "run/ExitCodes.h"
 #include "run/SettingsReading.h"
 #include "screen/ColourScheme.h"
@@ -57,7 +59,7 @@ Asked askFileName(RunContext& run, std::string& name, std::string& shown) {
     if (!answer) {
         return Asked::exhausted;
     }
-    if (!answer->empty() && answer->front() == '!') {
+    if (abandons(*answer)) {
         return Asked::abandoned;
     }
     shown = answer->empty() ? defaultFileName() : *answer;
@@ -175,7 +177,9 @@ int runQuestionsAndWrite(RunContext& run) {
     if (int exitCode = 0; !openAndRead(run, name, exitCode)) {
         return exitCode;
     }
-    if (Asked asked = askQuestions(run); asked != Asked::settled) {
+    ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master);
+    Asked asked = askQuestions(questionOrder(run.modes), run.modes.detailed, run.settings, typed);
+    if (asked != Asked::settled) {
         return endAt(run, asked);
     }
     if (FileStatus written = writeChangedSettings(run); !written.ok()) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "questions/RunContext.h"
+#include "run/RunContext.h"
 
 namespace sx {
 

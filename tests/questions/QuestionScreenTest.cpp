@@ -4,10 +4,10 @@
 #include "platform/MemoryKeyboard.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
-#include "questions/PasswordQuestion.h"
-#include "questions/QuestionCycle.h"
+#include "questions/QuestionDriver.h"
 #include "questions/QuestionTable.h"
-#include "questions/RunContext.h"
+#include "questions/ScreenAnswers.h"
+#include "run/RunContext.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -36,7 +36,8 @@ struct Screen {
         s.hotkeyMask.value = 10;
     }
 
-    Asked ask(QuestionId id) { return askQuestion(run, questionRow(id)); }
+    Asked ask(QuestionId id) { return askQuestion(questionRow(id), run.settings, typed); }
+    Asked askPassword() { return sx::askPassword(run.modes.detailed, run.settings, typed); }
     // Runs a question on the keys typed so far, which end in the middle of it.
     void askUntilKeysRunOut(QuestionId id) { EXPECT_EQ(ask(id), Asked::exhausted); }
     void fillPromptRow() {
@@ -57,6 +58,7 @@ struct Screen {
     RecordedTones tones;
     PosixFileSystem files;
     RunContext run;
+    ScreenAnswers typed{run.console, run.editor, run.pane, run.summary, run.modes.master};
 };
 
 TEST(QuestionScreen, PromptLinesShowTheDefaultAtTheTabColumn) {
@@ -287,7 +289,7 @@ TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
         screen.run.settings.password.value = c.stored;
         screen.fillPromptRow();
         screen.keys.type(c.typed);
-        EXPECT_EQ(askPassword(screen.run), Asked::exhausted);
+        EXPECT_EQ(screen.askPassword(), Asked::exhausted);
         std::string line =
             padded(c.prompt, 61) + arrow + std::string(c.masked, cp437::bulletOperator) + "\xB1";
         EXPECT_EQ(screen.cells(13, 1, 80), padded(padded(line, 78), 80, 'X')) << c.prompt;
@@ -315,7 +317,7 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
         Screen screen(c.modes);
         screen.run.settings.password.value = c.stored;
         screen.keys.type(c.typed);
-        EXPECT_EQ(askPassword(screen.run), Asked::settled);
+        EXPECT_EQ(screen.askPassword(), Asked::settled);
         EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(QuestionId::password) + c.value + " ")
             << c.typed;
         EXPECT_EQ(screen.run.settings.password.changed, c.changed) << c.typed;
@@ -328,7 +330,7 @@ TEST(PasswordScreen, BangAbandonsAtEveryPrompt) {
         Screen screen;
         screen.run.settings.password.value = "secret\r";
         screen.keys.type(typed);
-        EXPECT_EQ(askPassword(screen.run), Asked::abandoned) << typed;
+        EXPECT_EQ(screen.askPassword(), Asked::abandoned) << typed;
         EXPECT_FALSE(screen.run.settings.password.changed) << typed;
     }
 }

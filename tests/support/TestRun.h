@@ -11,7 +11,7 @@
 #include "platform/MemoryKeyboard.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
-#include "questions/RunContext.h"
+#include "run/RunContext.h"
 
 namespace sx::test {
 

@@ -1,0 +1,86 @@
+#include "questions/QuestionDriver.h"
+
+#include "platform/Cp437.h"
+#include "platform/Wipe.h"
+#include "questions/QuestionCycle.h"
+#include "questions/QuestionOrder.h"
+
+namespace sx {
+namespace {
+
+std::string passwordSummary(PasswordStep end) {
+    return end == PasswordStep::bypassed ? "(p/w bypassed)" : std::string(14, cp437::blackSquare);
+}
+
+}  // namespace
+
+bool abandons(std::string_view answer) {
+    return !answer.empty() && answer.front() == '!';
+}
+
+Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSource& source) {
+    source.begin(question);
+    for (;;) {
+        std::optional<std::string> answer = source.answer(question, question.defaultText(settings));
+        if (!answer) {
+            return Asked::exhausted;
+        }
+        if (abandons(*answer)) {
+            return Asked::abandoned;
+        }
+        SettledAnswer settled = settleAnswer(question, *answer, settings);
+        if (settled.settled()) {
+            source.settled(question, settled.summaryText);
+            return Asked::settled;
+        }
+        if (!source.refused(settled.message)) {
+            return Asked::stopped;
+        }
+    }
+}
+
+Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source) {
+    const QuestionRow& question = questionRow(QuestionId::password);
+    source.begin(question);
+    PasswordDialogue dialogue(settings.password.value, bypassAllowed);
+    while (!dialogue.finished()) {
+        std::optional<std::string> answer = source.passwordAnswer(dialogue.step());
+        if (!answer) {
+            return Asked::exhausted;
+        }
+        WipeOnExit wipeAnswer(*answer);
+        if (abandons(*answer)) {
+            return Asked::abandoned;
+        }
+        std::string_view message = dialogue.answer(*answer);
+        if (!message.empty() && !source.refused(message)) {
+            return Asked::stopped;
+        }
+    }
+    if (dialogue.step() == PasswordStep::accepted) {
+        changePassword(settings, dialogue.newPassword());
+    }
+    source.settled(question, passwordSummary(dialogue.step()));
+    return Asked::settled;
+}
+
+Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, SettingsBlock& settings,
+                   AnswerSource& source) {
+    for (QuestionId id : order) {
+        const QuestionRow& question = questionRow(id);
+        Asked asked = Asked::settled;
+        if (!askedAtItsTurn(id, settings)) {
+            asked = source.skipped(question) ? Asked::settled : Asked::stopped;
+        } else if (id == QuestionId::password) {
+            asked = askPassword(bypassAllowed, settings, source);
+        } else {
+            asked = askQuestion(question, settings, source);
+        }
+        if (asked != Asked::settled) {
+            return asked;
+        }
+    }
+    return Asked::settled;
+}
+
+}  // namespace sx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "questions/AnswerSource.h"
+#include "questions/Asked.h"
+#include "questions/QuestionId.h"
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+// Whether an answer abandons the run: it begins with "!".
+bool abandons(std::string_view answer);
+
+// Asks a cycle question until an answer is kept or accepted, and stores it.
+Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSource& source);
+
+// The password dialogue on the stored password; with bypassAllowed ("-all") "$" skips it
+// when none is stored. An accepted password is stored as changed.
+Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source);
+
+// The questions of an order, each at its turn (see askedAtItsTurn), until one ends the run.
+Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, SettingsBlock& settings,
+                   AnswerSource& source);
+
+}  // namespace sx
