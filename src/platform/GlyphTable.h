@@ -10,7 +10,8 @@ namespace sx {
 // How the terminal can show the screen's CP437 glyphs.
 enum class GlyphSet : std::uint8_t {
     unicode,      // a UTF-8 locale: every glyph as its Unicode equivalent
-    lineDrawing,  // one byte per glyph, the terminal's line-drawing set where it has the glyph
+    lineDrawing,  // one byte per glyph: the terminal's line-drawing set for lines, corners and
+                  // the shades ▒ ▓ (its checkerboard), ASCII stand-ins for the rest
     ascii,        // one byte per glyph, plain ASCII stand-ins
 };
 

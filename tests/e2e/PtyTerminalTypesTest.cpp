@@ -7,24 +7,37 @@
 namespace sx::test {
 namespace {
 
-TEST_F(PtyTest, OutsideUtf8EveryGlyphTakesOneColumnAndOneByte) {
+class OutsideUtf8 : public PtyTest, public ::testing::WithParamInterface<const char*> {};
+
+// The line-drawing set for lines, corners and the checkerboard, ASCII stand-ins otherwise,
+// also where the terminal's set has arrows and blocks that it shows wrongly.
+TEST_P(OutsideUtf8, EveryGlyphTakesOneColumnAndOneByte) {
     writeSample();
     RunOptions options;
     options.lang = "C";
+    options.term = GetParam();
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
+    VirtualTerminal& s = run->screen();
+    EXPECT_EQ(s.text(19, 1, 6), "  v  │") << s.dump();
     run->type("\r");
     ASSERT_TRUE(waitForField(*run, 65)) << run->screen().dump();
-    VirtualTerminal& s = run->screen();
-    // The line-drawing set where the terminal has the glyph, ASCII otherwise.
     EXPECT_EQ(s.text(1), "<" + repeat("─", 4) + "SXSetup <11apr91>" + repeat("─", 19) +
                              "Configuration Utility for Sentinex" + repeat("─", 4) + ">");
     EXPECT_EQ(s.text(13, 64, 65), ">▒");
-    EXPECT_EQ(s.text(4, 1, 12), "  Patching··");
-    EXPECT_EQ(s.text(4, 27, 40), "·Sentinex.com ");
+    EXPECT_EQ(s.text(4, 1, 12), "  Patching..");
+    EXPECT_EQ(s.text(4, 27, 40), ".Sentinex.com ");
     EXPECT_TRUE(std::none_of(run->output().begin(), run->output().end(),
                              [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(TerminalTypes, OutsideUtf8,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen"),
+                         [](const auto& instance) {
+                             std::string name = instance.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(PtyTest, EightColoursShowBrightForegroundsAsBold) {
     writeSample();

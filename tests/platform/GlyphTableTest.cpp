@@ -92,5 +92,46 @@ TEST(GlyphTable, LineDrawingSetIsUsedWhereTheTerminalHasTheGlyph) {
     EXPECT_EQ(ascii.glyph(0x82).bytes, "e");
 }
 
+// Of a terminal's full VT100 set (as GNU screen and tmux have it) only the lines, the corners
+// and the checkerboard are used: its arrows, blocks, bullets and lantern show wrongly there.
+TEST(GlyphTable, OnlyLinesCornersAndTheCheckerboardComeFromTheLineDrawingSet) {
+    constexpr std::string_view fullSet =
+        "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+    struct Case {
+        char code;
+        const char* bytes;
+        bool lineDrawing;
+    };
+    const Case cases[] = {
+        {cp437::lineHorizontal, "q", true},
+        {cp437::lineVertical, "x", true},
+        {'\xDA', "l", true},  // ┌
+        {'\xD9', "j", true},  // ┘
+        {'\xC5', "n", true},  // ┼
+        {'\xCD', "q", true},  // ═
+        {cp437::shadeMedium, "a", true},
+        {'\xB2', "a", true},  // ▓
+        {cp437::arrowRight, ">", false},
+        {cp437::arrowLeft, "<", false},
+        {cp437::arrowUp, "^", false},
+        {cp437::arrowDown, "v", false},
+        {'\x1E', "^", false},  // ▲
+        {'\x1F', "v", false},  // ▼
+        {cp437::shadeLight, ":", false},
+        {cp437::blackSquare, "#", false},
+        {'\xDB', "#", false},  // █
+        {cp437::middleDot, ".", false},
+        {cp437::bulletOperator, ".", false},
+        {'\x9C', "L", false},  // £
+        {'\xF8', "o", false},  // °
+    };
+    GlyphTable table(GlyphSet::lineDrawing, fullSet);
+    for (const Case& c : cases) {
+        const Glyph& glyph = table.glyph(code(c.code));
+        EXPECT_EQ(glyph.bytes, c.bytes) << int(code(c.code));
+        EXPECT_EQ(glyph.lineDrawing, c.lineDrawing) << int(code(c.code));
+    }
+}
+
 }  // namespace
 }  // namespace sx
