@@ -3,7 +3,8 @@
 ; that copy's own buffer, so the keys live in resident memory.
 ;
 ; Keys: INT 16h functions 00h/10h (take) and 01h/11h (peek) answer from the key file. A byte
-; is a character (AL = byte, AH = 0); 00h and a byte is an extended key (AL = 0, AH = the byte),
+; is a character (AL = byte, AH = 0); 00h and a byte is an extended key (AH = the byte; AL = 0
+; for functions 00h/01h, E0h for 10h/11h, as the BIOS gives an enhanced keyboard's grey keys),
 ; except for these two markers:
 ;   00h F1h  Ctrl-Break: raises INT 1Bh, then gives the empty key word the BIOS leaves;
 ;   00h F2h  snapshot: writes the screen as SNAPn.BIN (n = 1, 2, ...) and goes on.
@@ -31,6 +32,7 @@ old21           dd 0
 keyPos          dw 0
 keyCount        dw 0
 exhausted       db 0
+enhancedCall    db 0                    ; 10h when the call is one of functions 10h-12h
 failNextWrite   db 0
 snapName        db 'SNAP1.BIN', 0
 endName         db 'END.BIN', 0
@@ -90,10 +92,15 @@ peekKey:
         cmp ah, RAISED_BREAK
         je .empty
         cmp ah, MARK_BREAK
-        jne .done
+        jne .extended
         mov byte [cs:keys + si + 1], RAISED_BREAK
         int 1Bh
 .empty: xor ax, ax
+        jmp .done
+.extended:
+        cmp byte [cs:enhancedCall], 0
+        je .done
+        mov al, 0E0h                    ; as the grey keys of an enhanced keyboard come
 .done:  pop si
         ret
 
@@ -112,6 +119,8 @@ skipKey:
         ret
 
 int16:
+        mov [cs:enhancedCall], ah
+        and byte [cs:enhancedCall], 10h
         cmp ah, 00h
         je .take
         cmp ah, 10h
