@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "questions/QuestionDriver.h"
-#include "questions/QuestionOrder.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"
 
 namespace sx {
@@ -12,18 +12,6 @@ namespace {
 std::string typedAnswer(QuestionId id, const TypedAnswers& answers) {
     auto typed = answers.find(id);
     return typed == answers.end() ? std::string() : typed->second;
-}
-
-// Why a question that the run skips at its turn could not have been answered.
-const char* skipReason(QuestionId id) {
-    switch (id) {
-        case QuestionId::warnBeep:
-            return "not asked while the timeout warning is off (warn 00:00)";
-        case QuestionId::popupPos:
-            return "not asked when the pop-up window is switched off (popup=no)";
-        default:
-            return "not asked in this run";
-    }
 }
 
 // The answers of a script: each question gets its typed answer once (Enter when not named),
@@ -57,7 +45,7 @@ public:
             return true;
         }
         current_ = question.id;
-        refuse(skipReason(question.id));
+        refuse(std::string(question.notAskedReason));
         return false;
     }
 

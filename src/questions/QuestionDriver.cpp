@@ -3,7 +3,7 @@
 #include "platform/Cp437.h"
 #include "platform/Wipe.h"
 #include "questions/QuestionCycle.h"
-#include "questions/QuestionOrder.h"
+#include "questions/QuestionTable.h"
 
 namespace sx {
 namespace {

@@ -16,13 +16,14 @@ using A = std::string_view;
 using E = EmptyAnswer;
 using Q = QuestionId;
 
-// In the order of the question numbers, which are also those of the help pages.
+// In the order of a run with "-all".
 constexpr std::array<QuestionRow, questionCount> rows = {{
     {.id = Q::fileName, .help = helpPages::fileName, .summary = {"  Patching"}, .settingName = ""},
     {.id = Q::lockTimeout,
      .help = helpPages::lockTimeout,
      .summary = {"  Keyboard Timeout Value"},
      .settingName = "lock",
+     .askedIn = normalRun | detailedRun,
      .prompt = "  Time to elapse before locking keyboard?",
      .tabColumn = 55,
      .maxLength = 5,
@@ -32,11 +33,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
     {.id = Q::password,
      .help = helpPages::password,
      .summary = {"  Unlock Password", 25},
-     .settingName = "password"},
+     .settingName = "password",
+     .askedIn = normalRun | detailedRun | masterRun},
     {.id = Q::warnTime,
      .help = helpPages::warnTime,
      .summary = {"  Timeout Warning Value"},
      .settingName = "warn",
+     .askedIn = detailedRun,
      .prompt = "  Time to elapse before sounding timeout warning?",
      .tabColumn = 55,
      .maxLength = 5,
@@ -49,6 +52,9 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::warnBeep,
      .summary = {"    Warning Beep Duration"},
      .settingName = "warn-beep",
+     .askedIn = detailedRun,
+     .askedWhen = [](const S& s) { return s.warnTime.value != 0; },
+     .notAskedReason = "not asked while the timeout warning is off (warn 00:00)",
      .prompt = "     Duration of timeout warning beep (ticks)?",
      .tabColumn = 58,
      .maxLength = 2,
@@ -59,16 +65,45 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::popup,
      .summary = {"  Pop up 'Keyboard Locked' Msg"},
      .settingName = "popup",
+     .askedIn = detailedRun,
      .prompt = "  Should the 'Keyboard Locked' window appear?",
      .tabColumn = 57,
      .maxLength = 3,
      .defaultText = [](const S& s) { return popupText(s.popup.value); },
      .check = [](A a, const S&) { return checkPopup(a); },
      .store = [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }},
+    {.id = Q::popupPos,
+     .help = helpPages::popupPos,
+     .summary = {"    Row:Col For Pop up Window"},
+     .settingName = "popup-pos",
+     .askedIn = detailedRun,
+     .askedWhen = [](const S& s) { return !(s.popup.changed && s.popup.value == 0); },
+     .notAskedReason = "not asked when the pop-up window is switched off (popup=no)",
+     .prompt = "  Row:Col on screen for pop up window?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
+     .check = [](A a, const S&) { return checkPopupPos(a); },
+     .store =
+         [](S& s, const V& v) {
+             s.popupCorner.change({v.value, v.column});
+         }},
+    {.id = Q::blankTime,
+     .help = helpPages::blankTime,
+     .summary = {"  Screen Blank Timeout Value"},
+     .settingName = "blank",
+     .askedIn = detailedRun,
+     .prompt = "  Time to elapse before blanking screen?",
+     .tabColumn = 55,
+     .maxLength = 5,
+     .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
+     .check = [](A a, const S&) { return checkBlankTime(a); },
+     .store = [](S& s, const V& v) { s.blankTime.change(v.value); }},
     {.id = Q::alertBeep,
      .help = helpPages::alertBeep,
      .summary = {"  Lockout Alert Beep Duration"},
      .settingName = "alert-beep",
+     .askedIn = detailedRun,
      .prompt = "  Duration of lockout advisory beep (ticks)?",
      .tabColumn = 58,
      .maxLength = 2,
@@ -79,6 +114,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::hotkey,
      .summary = {"  HotKey Attention Sequence"},
      .settingName = "hotkey",
+     .askedIn = detailedRun,
      .prompt = "  HotKey attention key combination?",
      .tabColumn = 0,
      .maxLength = 4,
@@ -93,6 +129,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::idleTime,
      .summary = {"  Maximum Locked/Idle Value"},
      .settingName = "idle",
+     .askedIn = detailedRun,
      .prompt = "  Maximum password entry keystroke idle time (seconds)?",
      .tabColumn = 59,
      .maxLength = 1,
@@ -103,6 +140,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::multiplex,
      .summary = {"  Multiplex Interrupt Number"},
      .settingName = "multiplex",
+     .askedIn = detailedRun,
      .prompt = "  \xFE's multiplex interrupt number?",
      .tabColumn = 58,
      .maxLength = 2,
@@ -114,6 +152,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::clock,
      .summary = {"  System Clock Interrupt"},
      .settingName = "clock",
+     .askedIn = detailedRun,
      .prompt = "  \xFE's system clock interrupt?",
      .tabColumn = 56,
      .maxLength = 4,
@@ -123,35 +162,56 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
          [](S& s, const V& v) {
              s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
          }},
-    {.id = Q::popupPos,
-     .help = helpPages::popupPos,
-     .summary = {"    Row:Col For Pop up Window"},
-     .settingName = "popup-pos",
-     .prompt = "  Row:Col on screen for pop up window?",
-     .tabColumn = 55,
-     .maxLength = 5,
-     .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
-     .check = [](A a, const S&) { return checkPopupPos(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.popupCorner.change({v.value, v.column});
-         }},
-    {.id = Q::blankTime,
-     .help = helpPages::blankTime,
-     .summary = {"  Screen Blank Timeout Value"},
-     .settingName = "blank",
-     .prompt = "  Time to elapse before blanking screen?",
-     .tabColumn = 55,
-     .maxLength = 5,
-     .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
-     .check = [](A a, const S&) { return checkBlankTime(a); },
-     .store = [](S& s, const V& v) { s.blankTime.change(v.value); }},
 }};
+
+constexpr std::size_t countIn(unsigned kind) {
+    std::size_t count = 0;
+    for (const QuestionRow& row : rows) {
+        count += (row.askedIn & kind) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+template <unsigned Kind>
+constexpr std::array<QuestionId, countIn(Kind)> orderIn() {
+    std::array<QuestionId, countIn(Kind)> order{};
+    std::size_t next = 0;
+    for (const QuestionRow& row : rows) {
+        if ((row.askedIn & Kind) != 0) {
+            order[next++] = row.id;
+        }
+    }
+    return order;
+}
+
+constexpr auto normalOrder = orderIn<normalRun>();
+constexpr auto detailedOrder = orderIn<detailedRun>();
+constexpr auto masterOrder = orderIn<masterRun>();
 
 }  // namespace
 
 const QuestionRow& questionRow(QuestionId id) {
-    return rows[static_cast<std::size_t>(id) - 1];
+    for (const QuestionRow& row : rows) {
+        if (row.id == id) {
+            return row;
+        }
+    }
+    return rows.front();
+}
+
+std::span<const QuestionId> questionOrder(const Modes& modes) {
+    if (modes.master) {
+        return masterOrder;
+    }
+    if (modes.detailed) {
+        return detailedOrder;
+    }
+    return normalOrder;
+}
+
+bool askedAtItsTurn(QuestionId id, const SettingsBlock& settings) {
+    const QuestionRow& row = questionRow(id);
+    return row.askedWhen == nullptr || row.askedWhen(settings);
 }
 
 const QuestionRow* rowNamed(std::string_view settingName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "questions/QuestionId.h"
 #include "screen/HelpPage.h"
 #include "screen/SummaryPanel.h"
+#include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
@@ -18,6 +20,13 @@ enum class EmptyAnswer {
     validateDefaultAfterLockChange,  // keep, unless the lock time-out changed in this run
 };
 
+// The runs that ask a question in its turn (the file name is the driver's own).
+enum RunKinds : unsigned {
+    normalRun = 1,    // without "-all"
+    detailedRun = 2,  // "-all"
+    masterRun = 4,    // the hidden switch
+};
+
 // One question: everything that tells it from the others. The file name and the password have
 // dialogues of their own and leave the prompt and the cycle's fields empty.
 struct QuestionRow {
@@ -25,6 +34,11 @@ struct QuestionRow {
     HelpPage help{};
     SummaryLabel summary{};
     std::string_view settingName{};  // its name on sxconf's command line, in messages and JSON
+    unsigned askedIn = 0;            // RunKinds
+    // Whether the question is asked when its turn comes, on the answers settled so far
+    // (nullptr: always), and why not, as sxconf tells it.
+    bool (*askedWhen)(const SettingsBlock& settings) = nullptr;
+    std::string_view notAskedReason{};
     // The ask-validate cycle: the prompt (names marked as in help pages), where "(" begins
     // (0: "(" and the default text end in column 60 instead), the field's length, the blanks
     // behind the arrow, the empty-answer rule, the default text, the checks and the store.
@@ -43,6 +57,10 @@ struct QuestionRow {
 
 // The row of a question.
 const QuestionRow& questionRow(QuestionId id);
+// The questions of a mode, in the order they are asked.
+std::span<const QuestionId> questionOrder(const Modes& modes);
+// Whether a question of the order is asked when its turn comes, on the answers settled so far.
+bool askedAtItsTurn(QuestionId id, const SettingsBlock& settings);
 // The row that sxconf names so, or nothing.
 const QuestionRow* rowNamed(std::string_view settingName);
 // The label of a question's summary line, as printed.

@@ -7,7 +7,6 @@
 #include "platform/Cp437.h"
 #include "questions/LetterCase.h"
 #include "questions/QuestionDriver.h"
-#include "questions/QuestionOrder.h"
 #include "questions/QuestionTable.h"
 #include "questions/ScreenAnswers.h"
 #include "run/ExitCodes.h"
