@@ -47,11 +47,16 @@ ConfCommand commandNamed(const std::string& name) {
 void takeOption(ConfRequest& request, const std::string& option) {
     bool json = option == "--json" &&
                 (request.command == ConfCommand::show || request.command == ConfCommand::check);
-    bool normal = option == "--normal" && request.command == ConfCommand::set;
-    if (!json && !normal) {
+    bool setting = request.command == ConfCommand::set;
+    if (json) {
+        request.json = true;
+    } else if (setting && option == "--normal") {
+        request.normal = true;
+    } else if (setting && option == "--dry-run") {
+        request.dryRun = true;
+    } else {
         throw UsageError("option '" + option + "' is not one of this command's");
     }
-    (json ? request.json : request.normal) = true;
 }
 
 void takeAssignment(ConfRequest& request, const std::string& arg) {

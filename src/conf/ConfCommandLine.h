@@ -16,6 +16,7 @@ struct ConfRequest {
     std::string file;
     bool json = false;      // show, check: one JSON object instead of lines
     bool normal = false;    // set: answer as a run without "-all"
+    bool dryRun = false;    // set: tell what would change and write nothing
     TypedAnswers answers;   // set: NAME=VALUE, by question, each value in CP437 as if typed
     bool password = false;  // set: the password is read from standard input
 };

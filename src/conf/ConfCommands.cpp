@@ -3,6 +3,7 @@
 #include "conf/CheckReport.h"
 #include "conf/ConfCommandLine.h"
 #include "conf/ConsistencyCheck.h"
+#include "conf/DryRun.h"
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
@@ -25,7 +26,7 @@ namespace codes = confExitCodes;
 
 constexpr const char* helpText = R"(Usage: sxconf show [--json] FILE
        sxconf check [--json] FILE
-       sxconf set [--normal] FILE NAME=VALUE... [password]
+       sxconf set [--normal] [--dry-run] FILE NAME=VALUE... [password]
        sxconf new FILE
 Shows, checks and changes the settings of a Sentinex program file without the
 SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
@@ -35,7 +36,8 @@ SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
   set      answer as a run of "sxsetup -all" in which each named setting's
            value is typed and every other question gets Enter (--normal: as a
            run without "-all"; only lock and password); nothing is written
-           when a value is refused
+           when a value is refused (--dry-run: nothing at all; what would
+           change is shown, each setting and the bytes at their offsets)
   new      write a fresh sample program file; never overwrites
 
 Settings for set, each typed as at its question (NAME= alone is Enter):
@@ -151,6 +153,19 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const 
     return codes::done;
 }
 
+// Commits as `set` does, into a file that keeps the writes to itself, and tells what they
+// would change.
+int dryRun(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
+           const Modes& modes, ConfIo io) {
+    DryRunFile dry(file);
+    int code = commit(dry, settings, modes, io);
+    if (code == codes::done) {
+        writeDryRunReport(io.out, request.file, file, dry, io.charset);
+    }
+    throwIfFailed(file.close());
+    return code;
+}
+
 int set(const ConfRequest& request, ConfIo io) {
     std::unique_ptr<TargetFile> file;
     throwIfFailed(io.files.openReadWrite(request.file, file));
@@ -170,7 +185,8 @@ int set(const ConfRequest& request, ConfIo io) {
         say(io, "password: " + *message);
         return codes::found;
     }
-    return commit(*file, settings, modes, io);
+    return request.dryRun ? dryRun(request, *file, settings, modes, io)
+                          : commit(*file, settings, modes, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

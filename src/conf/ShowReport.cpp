@@ -13,13 +13,6 @@ namespace {
 constexpr int nameWidth = 17;
 constexpr int valueWidth = 8;
 
-// One line of the text form: the setting's name, its value as `set` takes it, the details.
-struct ShowLine {
-    std::string name;
-    std::string value;
-    std::string details;
-};
-
 std::string timeDetails(int seconds, std::uint16_t ticks) {
     std::string lead = seconds == 0 ? "off" : std::to_string(seconds) + " seconds";
     return lead + ", tick word " + std::to_string(ticks);
@@ -52,6 +45,8 @@ std::string rowOffsetsText(const StoredSettings& stored) {
     return text;
 }
 
+}  // namespace
+
 std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
                                 TextCharset charset) {
     const SettingsBlock& s = stored.settings;
@@ -82,6 +77,8 @@ std::vector<ShowLine> showLines(const std::string& fileName, const StoredSetting
         {"master-password", passwordText(stored.masterPassword), ""},
     };
 }
+
+namespace {
 
 std::string number(int value) {
     return std::to_string(value);

@@ -2,11 +2,23 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "conf/StoredSettings.h"
 #include "conf/VisibleText.h"
 
 namespace sx {
+
+// One line of the text form: the setting's name, its value as `set` takes it, the details.
+struct ShowLine {
+    std::string name;
+    std::string value;
+    std::string details;
+};
+
+// The lines of the text form, in its order.
+std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
+                                TextCharset charset);
 
 // Every setting, one per line, named as `set` names it and shown in the form `set` takes,
 // followed by what lies behind it (seconds, tick words, bytes). Passwords: only whether one

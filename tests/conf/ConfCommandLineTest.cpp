@@ -40,6 +40,7 @@ TEST_F(UnusableFiles, UsageErrorsAndUnusableFilesEndWithTwo) {
         {{"show"}, "sxconf: show needs exactly one file"},
         {{"show", sample, sample}, "sxconf: show needs exactly one file"},
         {{"show", "--normal", sample}, "sxconf: option '--normal' is not one of this command's"},
+        {{"check", "--dry-run", sample}, "sxconf: option '--dry-run' is not one of"},
         {{"set", "--json", sample, "lock=10:00"}, "sxconf: option '--json' is not one of"},
         {{"set", sample}, "sxconf: set needs a file and at least one NAME=VALUE"},
         {{"set", sample, "speed=1"}, "sxconf: no setting is named 'speed'"},
