@@ -1,6 +1,7 @@
 #include "conf/CheckReport.h"
 
 #include "conf/JsonText.h"
+#include "conf/ShowReport.h"
 
 namespace sx {
 
@@ -20,8 +21,9 @@ void writeCheckJson(std::ostream& out, const std::string& fileName,
                     const std::vector<Finding>& findings) {
     std::vector<std::string> items;
     for (const Finding& finding : findings) {
-        items.push_back(jsonObject(
-            {{"setting", jsonString(finding.setting)}, {"message", jsonString(finding.message)}}));
+        items.push_back(jsonObject({{"setting", jsonString(finding.setting)},
+                                    {"key", jsonString(showJsonKey(finding.setting))},
+                                    {"message", jsonString(finding.message)}}));
     }
     out << jsonDocument({{"format", "1"},
                          {"file", jsonString(fileName)},

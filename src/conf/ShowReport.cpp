@@ -13,6 +13,30 @@ namespace {
 constexpr int nameWidth = 17;
 constexpr int valueWidth = 8;
 
+struct ShowName {
+    const char* text;  // the text form's and set's name
+    const char* json;  // the JSON form's member
+};
+
+// Each line's names, in the order of both forms.
+constexpr ShowName showNames[] = {
+    {"file", "file"},
+    {"version", "versionDate"},
+    {"lock", "lock"},
+    {"password", "password"},
+    {"warn", "warn"},
+    {"warn-beep", "warnBeep"},
+    {"popup", "popup"},
+    {"popup-pos", "popupPos"},
+    {"blank", "blank"},
+    {"alert-beep", "alertBeep"},
+    {"hotkey", "hotkey"},
+    {"idle", "idle"},
+    {"multiplex", "multiplex"},
+    {"clock", "clock"},
+    {"master-password", "masterPassword"},
+};
+
 std::string timeDetails(int seconds, std::uint16_t ticks) {
     std::string lead = seconds == 0 ? "off" : std::to_string(seconds) + " seconds";
     return lead + ", tick word " + std::to_string(ticks);
@@ -145,6 +169,15 @@ JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& store
 }
 
 }  // namespace
+
+std::string showJsonKey(const std::string& name) {
+    for (const ShowName& names : showNames) {
+        if (name == names.text) {
+            return names.json;
+        }
+    }
+    return name;
+}
 
 void writeShowText(std::ostream& out, const std::string& fileName, const StoredSettings& stored,
                    TextCharset charset) {

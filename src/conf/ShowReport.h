@@ -20,6 +20,10 @@ struct ShowLine {
 std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
                                 TextCharset charset);
 
+// The member of the JSON form that holds what the text form shows on the line named `name`
+// (versionDate for version, warnBeep for warn-beep ...); `name` itself when no line has it.
+std::string showJsonKey(const std::string& name);
+
 // Every setting, one per line, named as `set` names it and shown in the form `set` takes,
 // followed by what lies behind it (seconds, tick words, bytes). Passwords: only whether one
 // is set, its length and whether a carriage return ends it. The file's name and version date

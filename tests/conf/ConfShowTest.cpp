@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "conf/ConfRun.h"
+#include "conf/ShowReport.h"
 
 namespace sx {
 namespace {
@@ -31,6 +34,31 @@ TEST(ConfShow, SampleShowsEverySettingInTheFormSetTakes) {
                   "multiplex        CC       204\n"
                   "clock            soft     interrupt 1Ch\n"
                   "master-password  none\n");
+}
+
+// The names of the text form's lines and the members of the JSON form, in order, are paired
+// by showJsonKey, which check --json uses for its findings.
+TEST(ConfShow, TextAndJsonFormsNameEachSettingAlike) {
+    TestRun t;
+    t.writeSample();
+    std::string file = (t.dir / "Sentinex.com").string();
+    std::istringstream text(runConfWith({"show", file}).out);
+    std::istringstream json(runConfWith({"show", "--json", file}).out);
+    std::vector<std::string> keys;
+    std::string line;
+    while (std::getline(json, line)) {
+        if (line.rfind("  \"", 0) == 0 && line.rfind("  \"format\"", 0) != 0) {
+            keys.push_back(line.substr(3, line.find('"', 3) - 3));
+        }
+    }
+    std::size_t i = 0;
+    std::string name;
+    while (text >> name) {
+        ASSERT_LT(i, keys.size()) << name;
+        EXPECT_EQ(showJsonKey(name), keys[i++]);
+        std::getline(text, line);
+    }
+    EXPECT_EQ(i, keys.size());
 }
 
 TEST(ConfShow, FilesWrittenByTheDialogueShowWhatWasAnswered) {

@@ -42,6 +42,23 @@ jq -e --arg odd "$odd" '.file == $odd and .sound == false
   and ([.findings[].setting] == ["popup-pos"])' check.json >/dev/null ||
   fail "check --json: $(cat check.json)"
 
+# Each finding's key is the member of show --json that holds its setting.
+"$sxconf" new keys.com
+printf '\x14' | dd of=keys.com bs=1 seek=28 conv=notrunc status=none
+printf 'x' | dd of=keys.com bs=1 seek=69 conv=notrunc status=none
+status=0
+"$sxconf" check --json keys.com >keys.json || status=$?
+[[ $status -eq 1 ]] || fail "check of a file with a long warning beep: exit code $status"
+jq -e --slurpfile show show.json '[.findings[] | [.setting, .key]] ==
+    [["lock", "lock"], ["warn-beep", "warnBeep"]]
+  and ([.findings[].key] - ($show[0] | keys) == [])' keys.json >/dev/null ||
+  fail "check --json keys: $(cat keys.json)"
+printf 'x' | dd of=keys.com bs=1 seek=81 conv=notrunc status=none
+"$sxconf" check --json keys.com >keys.json || true
+jq -e '.findings == [{"setting": "version", "key": "versionDate",
+  "message": .findings[0].message}]' keys.json >/dev/null ||
+  fail "check --json of another version: $(cat keys.json)"
+
 # A write past the file-size limit fails with its report instead of ending the process.
 cp Sentinex.com before.com
 status=0
