@@ -50,6 +50,13 @@ std::vector<DosCase> cases() {
     KeyScript all = KeyScript()
                         .type("\r99:99\r00:30\rab\bbcd\rabcd\r")
                         .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
+    // Down twice and Up, then Down past the page's end (a limit beep each); a snapshot after
+    // each part.
+    KeyScript scrolling = KeyScript().down().down().up().snapshot(false);
+    for (int i = 0; i < 6; ++i) {
+        scrolling.down();
+    }
+    scrolling.snapshot(false).type("!\r");
     return {
         {"Normal", "", normal},
         {"NormalRedirected", "", normal, Input::redirected},
@@ -63,28 +70,14 @@ std::vector<DosCase> cases() {
         {"ControlC", "", KeyScript().type("\r").controlC(), Input::redirected, Disk::plain, false,
          1},
         {"EndOfInput", "", KeyScript().type("\r10:00"), Input::redirected, Disk::plain, false, 1},
-        {"MissingFile", "", KeyScript().type("NOFILE.COM\rx"), Input::monitor, Disk::plain, false,
-         255},
+        {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot(true).type("x"),
+         Input::monitor, Disk::plain, false, 255},
         {"VersionMismatch", "", KeyScript().type("\r"), Input::monitor, Disk::plain, true, 2},
         {"RefusedWrite", "", KeyScript(normal).type("x"), Input::monitor, Disk::cdrom, false, 255},
         {"WriteProtected", "", KeyScript(normal).type("x"), Input::monitor, Disk::writeProtect,
          false, 255},
         {"Monochrome", " -all", all, Input::monitor, Disk::plain, false, 2, "hercules"},
-        {"HelpScrolling", "",
-         KeyScript()
-             .down()
-             .down()
-             .up()
-             .snapshot()
-             .down()
-             .down()
-             .down()
-             .down()
-             .down()
-             .down()
-             .snapshot()
-             .type("!\r"),
-         Input::monitor, Disk::plain, false, 1},
+        {"HelpScrolling", "", scrolling, Input::monitor, Disk::plain, false, 1},
     };
 }
 
@@ -205,7 +198,7 @@ private:
 
 struct MemoryRun {
     Console console;
-    std::vector<Console> snapshots;
+    std::vector<ScriptKeyboard::Snapshot> snapshots;
     int exitCode = 0;
     Bytes file;
 };
@@ -349,13 +342,14 @@ TEST_P(DosRunTest, ShowsWritesAndEndsAsTheInMemoryRun) {
     EXPECT_EQ(readBytes(dos.programFile), memory.file);
 
     for (std::size_t i = 0; i < memory.snapshots.size(); ++i) {
+        const ScriptKeyboard::Snapshot& expected = memory.snapshots[i];
         std::optional<ScreenFile> snapshot =
             ScreenFile::read(dos.folder / ("SNAP" + std::to_string(i + 1) + ".BIN"));
         ASSERT_TRUE(snapshot) << "snapshot " << i + 1;
-        EXPECT_EQ(snapshot->differencesFrom(memory.snapshots[i]), "")
+        EXPECT_EQ(snapshot->differencesFrom(expected.console), "")
             << "snapshot " << i + 1 << ", DOS:" << snapshot->text()
-            << "in memory:" << screenDump(memory.snapshots[i]);
-        EXPECT_FALSE(snapshot->cursorVisible) << "the line editor's glyph is the cursor";
+            << "in memory:" << screenDump(expected.console);
+        EXPECT_EQ(snapshot->cursorVisible, expected.cursorShown) << "snapshot " << i + 1;
     }
 }
 

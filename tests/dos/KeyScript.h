@@ -23,9 +23,12 @@ public:
     KeyScript& up() { return add({Stroke::Kind::extended, keys::scanUp}); }
     KeyScript& down() { return add({Stroke::Kind::extended, keys::scanDown}); }
     KeyScript& controlC() { return add({Stroke::Kind::controlC, 3}); }
-    // Ctrl-Break and the snapshot of the screen exist only on the monitor's path.
+    // Ctrl-Break and the snapshot of the screen exist only on the monitor's path. A snapshot
+    // says whether the hardware cursor is to be shown then.
     KeyScript& controlBreak() { return add({Stroke::Kind::controlBreak, 0}); }
-    KeyScript& snapshot() { return add({Stroke::Kind::snapshot, 0}); }
+    KeyScript& snapshot(bool cursorShown) {
+        return add({Stroke::Kind::snapshot, static_cast<std::uint8_t>(cursorShown)});
+    }
 
     // The test monitor's key file: a byte per character, 00h and a byte for the others.
     std::vector<std::uint8_t> monitorBytes() const;
@@ -49,7 +52,11 @@ public:
 
     Key waitKey() override;
 
-    std::vector<Console> snapshots;
+    struct Snapshot {
+        Console console;
+        bool cursorShown = false;
+    };
+    std::vector<Snapshot> snapshots;
     bool ranOut = false;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Cp437.h"
 #include "platform/dos/BiosCalls.h"
 
 namespace sx::dos {
@@ -39,7 +40,6 @@ VideoScreen::VideoScreen() {
     if ((startShape_ & bios::hiddenCursor) != 0) {
         startShape_ = state.mode == monochromeMode ? 0x0B0C : 0x0607;  // the BIOS's own shapes
     }
-    bios::setCursorShape(bios::hiddenCursor);
 }
 
 VideoScreen::~VideoScreen() {
@@ -62,12 +62,22 @@ void VideoScreen::show(Console& console) {
             static_cast<std::uint16_t>(((row - 1) * Console::columns + changed.first - 1) * 2);
         copyWordsOut(segment_, offset, row_.data(), count);
     }
-    Position at = console.cursor();
-    at.column = std::min(at.column, Console::columns);
+    placeCursor(console);
+}
+
+void VideoScreen::placeCursor(const Console& console) {
+    Position cursor = console.cursor();
+    Position at{cursor.row, std::min(cursor.column, Console::columns)};
     if (at != placed_) {
         bios::setCursorPosition(static_cast<std::uint8_t>(at.row - 1),
                                 static_cast<std::uint8_t>(at.column - 1));
         placed_ = at;
+    }
+    bool behindGlyph = cursor.column > 1 && console.cell(cursor.row, cursor.column - 1).code ==
+                                                static_cast<std::uint8_t>(cp437::shadeMedium);
+    if (behindGlyph == shown_) {
+        shown_ = !behindGlyph;
+        bios::setCursorShape(shown_ ? startShape_ : bios::hiddenCursor);
     }
 }
 

@@ -9,9 +9,10 @@ namespace sx::dos {
 
 // Shows the console's grid in the text video memory of page 0 (segment B800h, B000h on a
 // monochrome adapter), each cell as its CP437 code and the PC attribute byte of its colours.
-// The hardware cursor follows the console's cursor but stays hidden while the run goes on,
-// since the line editor draws a cursor glyph of its own; at the end it shows again where the
-// last frame left it, with its shape as found. The screen is not cleared at the end.
+// The hardware cursor follows the console's cursor. It is hidden while the line editor's cursor
+// glyph stands just before it (the glyph is then the cursor) and shown elsewhere, as after the
+// fatal report's last line and at the end, with its shape as found. The screen is not cleared
+// at the end.
 class VideoScreen {
 public:
     // Works in 80 x 25 text mode: another mode (40 columns, graphics, 43 or 50 rows) is
@@ -25,9 +26,12 @@ public:
     void show(Console& console);
 
 private:
+    void placeCursor(const Console& console);
+
     std::uint16_t segment_ = 0;
     std::uint16_t startShape_ = 0;
     Position placed_{0, 0};
+    bool shown_ = true;
     std::array<std::uint16_t, Console::columns> row_{};
 };
 
