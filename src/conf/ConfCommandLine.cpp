@@ -1,6 +1,8 @@
 #include "conf/ConfCommandLine.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "conf/TypedText.h"
 #include "questions/QuestionTable.h"
@@ -44,6 +46,16 @@ ConfCommand commandNamed(const std::string& name) {
     throw UsageError("unknown command '" + name + "'");
 }
 
+// The options of the commands, which takeOption takes; --help and --version are found first.
+void refuseUnknownOptions(const std::vector<std::string>& options) {
+    constexpr std::array<std::string_view, 3> known = {"--json", "--normal", "--dry-run"};
+    for (const std::string& option : options) {
+        if (std::find(known.begin(), known.end(), option) == known.end()) {
+            throw UsageError("unknown option '" + option + "'");
+        }
+    }
+}
+
 void takeOption(ConfRequest& request, const std::string& option) {
     bool json = option == "--json" &&
                 (request.command == ConfCommand::show || request.command == ConfCommand::check);
@@ -85,9 +97,11 @@ void takeAssignment(ConfRequest& request, const std::string& arg) {
     if (equals == std::string::npos) {
         throw UsageError("'" + arg + "' needs a value: " + name + "=VALUE");
     }
-    if (!request.answers.emplace(*id, typedFromUtf8(arg.substr(equals + 1))).second) {
+    std::string value = arg.substr(equals + 1);
+    if (!request.answers.emplace(*id, typedFromUtf8(value)).second) {
         throw UsageError(name + " is named twice");
     }
+    request.given.emplace(*id, value);
 }
 
 }  // namespace
@@ -105,6 +119,7 @@ ConfRequest parseConfCommandLine(const std::vector<std::string>& args) {
         request.command = ConfCommand::version;
         return request;
     }
+    refuseUnknownOptions(parts.options);
     if (parts.operands.empty()) {
         throw UsageError("no command given");
     }

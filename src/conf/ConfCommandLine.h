@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +15,12 @@ enum class ConfCommand { help, version, show, check, set, create };
 struct ConfRequest {
     ConfCommand command = ConfCommand::help;
     std::string file;
-    bool json = false;      // show, check: one JSON object instead of lines
-    bool normal = false;    // set: answer as a run without "-all"
-    bool dryRun = false;    // set: tell what would change and write nothing
-    TypedAnswers answers;   // set: NAME=VALUE, by question, each value in CP437 as if typed
-    bool password = false;  // set: the password is read from standard input
+    bool json = false;     // show, check: one JSON object instead of lines
+    bool normal = false;   // set: answer as a run without "-all"
+    bool dryRun = false;   // set: tell what would change and write nothing
+    TypedAnswers answers;  // set: NAME=VALUE, by question, each value in CP437 as if typed
+    std::map<QuestionId, std::string> given;  // set: each value as the command line gives it
+    bool password = false;                    // set: the password is read from standard input
 };
 
 // A command line that asks for nothing sensible; the message says why.

@@ -7,7 +7,6 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
-#include "conf/TypedText.h"
 #include "platform/NewFile.h"
 #include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
@@ -132,11 +131,10 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     if (!refusal) {
         return false;
     }
-    auto typed = request.answers.find(refusal->question);
+    auto given = request.given.find(refusal->question);
     std::string what(questionRow(refusal->question).settingName);
-    what += typed == request.answers.end() || typed->second.empty()
-                ? " (Enter, not named)"
-                : "=" + utf8FromTyped(typed->second);
+    what += given == request.given.end() || given->second.empty() ? " (Enter, not named)"
+                                                                  : "=" + given->second;
     say(io, what + ": " + refusal->message);
     return true;
 }

@@ -25,8 +25,9 @@ public:
     std::optional<std::string> answer(const QuestionRow& question, std::string_view) override {
         std::string typed = typedAnswer(question.id, answers_);
         if (typed.size() > static_cast<std::size_t>(question.maxLength)) {
-            return refuse("longer than the " + std::to_string(question.maxLength) +
-                          " characters its field takes");
+            int length = question.maxLength;
+            return refuse("longer than the " + std::to_string(length) +
+                          (length == 1 ? " character" : " characters") + " its field takes");
         }
         return typed;
     }

@@ -16,12 +16,4 @@ std::string typedFromUtf8(std::string_view utf8) {
     return typed;
 }
 
-std::string utf8FromTyped(std::string_view cp437) {
-    std::string utf8;
-    for (char c : cp437) {
-        appendUtf8(utf8, unicodeOf(static_cast<std::uint8_t>(c)));
-    }
-    return utf8;
-}
-
 }  // namespace sx

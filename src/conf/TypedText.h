@@ -9,7 +9,5 @@ namespace sx {
 // CP437 character per UTF-8 character, a stand-in for one that CP437 lacks and for each
 // invalid byte.
 std::string typedFromUtf8(std::string_view utf8);
-// CP437 text in UTF-8 again, for messages.
-std::string utf8FromTyped(std::string_view cp437);
 
 }  // namespace sx

@@ -82,8 +82,10 @@ TerminalCapabilities TerminalCapabilities::load(const char* terminalType, int fd
     int status = 0;
     if (setupterm(terminalType, fd, &status) != OK) {
         const char* name = terminalType != nullptr ? terminalType : std::getenv("TERM");
-        throw TerminalError("the terminal type '" + std::string(name != nullptr ? name : "") +
-                            "' is not known");
+        if (name == nullptr || *name == '\0') {
+            throw TerminalError("TERM is not set, so the terminal's type is not known");
+        }
+        throw TerminalError("the terminal type '" + std::string(name) + "' is not known");
     }
     TerminalCapabilities caps;
     loadCursorMoves(caps);

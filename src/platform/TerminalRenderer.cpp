@@ -1,7 +1,9 @@
 #include "platform/TerminalRenderer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sx {
 namespace {
@@ -36,6 +38,21 @@ std::optional<std::string> repeated(const std::string& step, int times, std::siz
         out += step;
     }
     return out;
+}
+
+// The text in lines of at most `width` characters, broken at blanks where it can be.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    while (!text.empty() && width > 0) {
+        std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) {
+            cut = std::min(width, text.size());
+        }
+        lines.emplace_back(text.substr(0, cut));
+        text.remove_prefix(cut);
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    }
+    return lines;
 }
 
 // Every place the cursor can be asked to stand: the grid and the column just past it.
@@ -203,7 +220,12 @@ void TerminalRenderer::drawTooSmall() {
     out_ += caps_.clearScreen;
     std::string message = "Please make this terminal at least 80 x 24 (it is " +
                           std::to_string(columns_) + " x " + std::to_string(rows_) + ").";
-    out_ += message.substr(0, static_cast<std::size_t>(std::max(columns_ - 1, 0)));
+    // Short of the last column, where a character would wrap on its own.
+    std::vector<std::string> lines =
+        wrapped(message, static_cast<std::size_t>(std::max(columns_ - 1, 0)));
+    for (int row = 0; row < rows_ && row < static_cast<int>(lines.size()); ++row) {
+        out_ += cursorAddress_(row, 0) + lines[static_cast<std::size_t>(row)];
+    }
     cursor_.known = false;
     known_.fill(false);
     repaint_ = true;

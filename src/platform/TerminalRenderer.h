@@ -33,7 +33,7 @@ public:
 
     // The bytes that show the console as it is now; they visit only the cells the console
     // recorded as changed (every cell after a resize). On a terminal smaller than 80 x 24
-    // they show one line that asks for a larger one instead.
+    // they show a message, wrapped to its width, that asks for a larger one instead.
     std::string frame(Console& console);
     // The last frame of a run: the grid as far as the terminal shows it, attributes off, the
     // cursor at the start of the row below the last row that holds anything and the rows

@@ -36,6 +36,8 @@ TEST_F(UnusableFiles, UsageErrorsAndUnusableFilesEndWithTwo) {
     const std::string sample = path("Sentinex.com");
     const Case cases[] = {
         {{}, "sxconf: no command given\nTry 'sxconf --help'"},
+        {{"--bogus"}, "sxconf: unknown option '--bogus'\nTry 'sxconf --help'"},
+        {{"show", "--bogus", sample}, "sxconf: unknown option '--bogus'"},
         {{"frob", sample}, "sxconf: unknown command 'frob'"},
         {{"show"}, "sxconf: show needs exactly one file"},
         {{"show", sample, sample}, "sxconf: show needs exactly one file"},

@@ -183,6 +183,11 @@ TEST(ConfSet, ARefusedValueShowsItsQuestionsMessageAndWritesNothing) {
          "multiplex (Enter, not named): Error:  Illegal characters specified for interrupt.  Data "
          "must be hexadecmal."},
         {noPatch, {"lock=10:000"}, "", "lock=10:000: longer than the 5 characters its field takes"},
+        {noPatch, {"idle=10"}, "", "idle=10: longer than the 1 character its field takes"},
+        {noPatch,
+         {"lock=１０:００"},
+         "",
+         "lock=１０:００: Error: a. Illegal characters specified for time.  Format (nn:nn)."},
         {noPatch, {"idle=!"}, "", "idle=!: \"!\" would abandon the run"},
         {noPatch,
          {"warn=00:00", "warn-beep=4"},

@@ -123,11 +123,11 @@ bool sameModes(const termios& a, const termios& b) {
 }
 
 PtyRun::PtyRun(const RunOptions& options) : screen_(options.rows, options.columns) {
-    Launch launch{options.dir.string(),
-                  {options.program},
-                  {"TERM=" + options.term},
-                  options.closedFds,
-                  options.noFileSize};
+    Launch launch{
+        options.dir.string(), {options.program}, {}, options.closedFds, options.noFileSize};
+    if (!options.term.empty()) {
+        launch.env.push_back("TERM=" + options.term);
+    }
     launch.argv.insert(launch.argv.end(), options.args.begin(), options.args.end());
     if (!options.lang.empty()) {
         launch.env.push_back("LANG=" + options.lang);

@@ -20,9 +20,9 @@ struct RunOptions {
     std::filesystem::path dir;  // the program's current directory
     std::string program = SXSETUP_PATH;
     std::vector<std::string> args;
-    std::vector<int> closedFds;  // closed before the program starts
-    bool noFileSize = false;     // as "ulimit -f 0" leaves it
-    std::string term = "xterm-256color";
+    std::vector<int> closedFds;           // closed before the program starts
+    bool noFileSize = false;              // as "ulimit -f 0" leaves it
+    std::string term = "xterm-256color";  // empty: TERM not set
     std::string lang = "C.UTF-8";
     std::vector<std::string> env;  // more environment entries, NAME=value
     int rows = 25;

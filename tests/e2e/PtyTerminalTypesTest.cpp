@@ -120,14 +120,16 @@ TEST_P(UnusableTerminalType, IsRefusedBeforeAnyFileIsTouched) {
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminalTypes, UnusableTerminalType,
-                         ::testing::Values(
-                             UnusableTerminal{
-                                 "Unknown", "no-such-terminal",
-                                 "sxsetup: the terminal type 'no-such-terminal' is not known"},
-                             UnusableTerminal{"NoCursorAddressing", "dumb",
-                                              "sxsetup: the terminal cannot place the cursor"}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    TerminalTypes, UnusableTerminalType,
+    ::testing::Values(
+        UnusableTerminal{"Unknown", "no-such-terminal",
+                         "sxsetup: the terminal type 'no-such-terminal' is not known"},
+        UnusableTerminal{"NoCursorAddressing", "dumb",
+                         "sxsetup: the terminal cannot place the cursor"},
+        UnusableTerminal{"NotSet", "",
+                         "sxsetup: TERM is not set, so the terminal's type is not known"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Function keys, other arrows, Alt keys, mouse reports and paste marks never reach a field
 // as characters; control characters other than the signal keys do, and pasted text is

@@ -239,7 +239,22 @@ TEST_F(Renderer, BellRingsWithTheNextFrame) {
     EXPECT_EQ(screen_.bells(), 1);
 }
 
-TEST_F(Renderer, TooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
+TEST_F(Renderer, TooSmallTerminalShowsTheMessageWrappedToItsWidth) {
+    renderer_.resize(10, 24);
+    screen_.resize(10, 24);
+    show();
+    EXPECT_EQ(screen_.text(1), "Please make this        ");
+    EXPECT_EQ(screen_.text(2), "terminal at least 80 x  ");
+    EXPECT_EQ(screen_.text(3), "24 (it is 24 x 10).     ");
+    EXPECT_EQ(screen_.text(4), std::string(24, ' '));
+    renderer_.resize(2, 12);
+    screen_.resize(2, 12);
+    show();
+    EXPECT_EQ(screen_.text(1), "Please make ");
+    EXPECT_EQ(screen_.text(2), "this        ") << "cut where the terminal ends";
+}
+
+TEST_F(Renderer, TooSmallTerminalShowsTheMessageUntilItIsLargeEnough) {
     drawSampleScreen(console_);
     renderer_.resize(20, 70);
     screen_.resize(20, 70);
