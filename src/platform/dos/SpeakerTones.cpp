@@ -39,6 +39,13 @@ void waitTicks(int ticks) {
     }
 }
 
+// Waits until the BIOS tick count moves on from `count`; at once when it has already.
+void waitPast(std::uint16_t count) {
+    while (bios::ticks() == count) {
+        idle();
+    }
+}
+
 }  // namespace
 
 void SpeakerTones::tone(int hertz, int ticks) {
@@ -49,10 +56,16 @@ void SpeakerTones::tone(int hertz, int ticks) {
     if (audible) {
         startSound(hertz);
     }
+    std::uint16_t now = bios::ticks();
+    if (!sounded_ || now != lastEnd_) {
+        waitPast(now);  // not right after another tone: start counting at the clock's next step
+    }
     waitTicks(ticks);
     if (audible) {
         stopSound();
     }
+    lastEnd_ = bios::ticks();
+    sounded_ = true;
 }
 
 }  // namespace sx::dos
