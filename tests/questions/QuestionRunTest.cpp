@@ -6,7 +6,6 @@
 
 #include "platform/Cp437.h"
 #include "questions/QuestionTable.h"
-#include "settingsfile/Ticks.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
 
@@ -50,13 +49,17 @@ void putWord(Changes& c, const Bytes& before, std::uint32_t offset, unsigned val
     putByte(c, before, offset + 1, value >> 8);
 }
 
-void putPassword(Changes& c, const Bytes& before, std::uint32_t offset, const std::string& text) {
-    for (std::uint32_t i = 0; i < 15; ++i) {
-        putByte(c, before, offset + i,
-                i < text.size() ? 255U - static_cast<unsigned char>(text[i]) : 32U);
+// A password field as the file holds it: fifteen bytes and the length.
+void putBytes(Changes& c, const Bytes& before, std::uint32_t offset,
+              std::initializer_list<unsigned> bytes) {
+    for (unsigned byte : bytes) {
+        putByte(c, before, offset++, byte);
     }
-    putByte(c, before, offset + 15, static_cast<unsigned>(text.size()));
 }
+
+// "abcd" and a carriage return, complemented, blank behind, length 5.
+constexpr std::initializer_list<unsigned> abcdEnter = {158, 157, 156, 155, 242, 32, 32, 32,
+                                                       32,  32,  32,  32,  32,  32, 32, 5};
 
 void storePassword(Bytes& b, std::uint32_t offset, const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -93,9 +96,9 @@ TEST(NormalRun, WritesLockTimeOutDerivedWarningAndPasswordInPlace) {
     Changes expected;
     putDigits(expected, before, 68, "0600");
     putWord(expected, before, 32, 10920);
-    putPassword(expected, before, 10, "abcd\r");
+    putBytes(expected, before, 10, abcdEnter);
     putDigits(expected, before, 72, "0585");
-    putWord(expected, before, 34, secondsToTicks(585));
+    putWord(expected, before, 34, 10647);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
     EXPECT_EQ(identityOf(t.dir / "Sentinex.com"), identity);
     EXPECT_EQ(t.row(4).substr(0, 25), label(QuestionId::fileName));
@@ -124,7 +127,8 @@ TEST(MasterRun, WritesOnlyTheMasterPassword) {
     t.keys.type("\r").type("@Master12\r@master12\r");
     EXPECT_EQ(t.run(masterSwitch + " -all"), 2);
     Changes expected;
-    putPassword(expected, before, 50, "master12");
+    putBytes(expected, before, 50,
+             {146, 158, 140, 139, 154, 141, 206, 205, 32, 32, 32, 32, 32, 32, 32, 8});
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
     EXPECT_EQ(t.row(5).substr(0, 39),
               label(QuestionId::password) + std::string(14, cp437::blackSquare));
@@ -137,7 +141,8 @@ TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
     t.keys.type("\r").type("nope\r").type("BOSS\r").type("chief\rchief\r");
     EXPECT_EQ(t.run(masterSwitch), 2);
     Changes expected;
-    putPassword(expected, before, 50, "chief\r");
+    putBytes(expected, before, 50,
+             {156, 151, 150, 154, 153, 242, 32, 32, 32, 32, 32, 32, 32, 32, 32, 6});
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
 }
 
@@ -226,7 +231,7 @@ TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
     Changes expected;
     putDigits(expected, before, 68, "0600");
     putWord(expected, before, 32, 10920);
-    putPassword(expected, before, 10, "abcd\r");
+    putBytes(expected, before, 10, abcdEnter);
     putDigits(expected, before, 72, "0540");
     putWord(expected, before, 34, 9828);
     putDigits(expected, before, 77, "3599");

@@ -8,6 +8,10 @@
 #include "questions/QuestionTable.h"
 #include "questions/ScreenAnswers.h"
 #include "run/RunContext.h"
+#include "settingsfile/SampleFile.h"
+#include "settingsfile/SettingsReader.h"
+#include "support/MemoryTargetFile.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -20,20 +24,12 @@ std::string padded(std::string text, std::size_t width, char with = ' ') {
     return text;
 }
 
-// One question at a time on the in-memory console, with the factory settings.
+// One question at a time on the in-memory console, with the sample file's factory settings.
 struct Screen {
     explicit Screen(Modes modes = {}) : run{Platform{console, keys, tones, files}, modes} {
-        SettingsBlock& s = run.settings;
-        s.lockTimeout.value = 300;
-        s.warnTime.value = 285;
-        s.warnBeep.value = 4;
-        s.alertBeep.value = 4;
-        s.idleTime.value = 5;
-        s.popup.value = 1;
-        s.popupCorner.value = {5, 11};
-        s.multiplex.value = 0xCC;
-        s.clockVector.value = 28;
-        s.hotkeyMask.value = 10;
+        test::MemoryTargetFile sample(sampleFileBytes());
+        FileStatus status;
+        EXPECT_EQ(decodeSettings(sample, false, run.settings, status), ReadResult::ok);
     }
 
     Asked ask(QuestionId id) { return askQuestion(questionRow(id), run.settings, typed); }
@@ -61,42 +57,54 @@ struct Screen {
     ScreenAnswers typed{run.console, run.editor, run.pane, run.summary, run.modes.master};
 };
 
+// The prompt row after Enter, over a row of X: the prompt, "(" at the tab column, the default,
+// ")", the arrow and the blanks that clear the field.
 TEST(QuestionScreen, PromptLinesShowTheDefaultAtTheTabColumn) {
     struct Case {
         QuestionId id;
-        const char* prompt;
-        int tab;
-        const char* defaultText;
-        int blanks;
+        std::string_view row;
+        std::string_view colours;
     };
+    // clang-format off
     const Case cases[] = {
-        {QuestionId::lockTimeout, "  Time to elapse before locking keyboard?", 55, "05:00", 10},
-        {QuestionId::warnTime, "  Time to elapse before sounding timeout warning?", 55, "04:45",
-         16},
-        {QuestionId::blankTime, "  Time to elapse before blanking screen?", 55, "00:00", 10},
-        {QuestionId::warnBeep, "     Duration of timeout warning beep (ticks)?", 58, "04", 10},
-        {QuestionId::popup, "  Should the 'Keyboard Locked' window appear?", 57, "Yes", 10},
-        {QuestionId::popupPos, "  Row:Col on screen for pop up window?", 55, "05:11", 10},
-        {QuestionId::alertBeep, "  Duration of lockout advisory beep (ticks)?", 58, "04", 10},
-        {QuestionId::idleTime, "  Maximum password entry keystroke idle time (seconds)?", 59, "5",
-         10},
-        {QuestionId::multiplex, "  Sentinex's multiplex interrupt number?", 58, "CC", 10},
-        {QuestionId::clock, "  Sentinex's system clock interrupt?", 56, "soft", 10},
+        {QuestionId::lockTimeout,
+         "|  Time to elapse before locking keyboard?             (05:00)  ►          XXXXXX|",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppdddddppppippppppppp......:"},
+        {QuestionId::warnTime,
+         "|  Time to elapse before sounding timeout warning?     (04:45)  ►                |",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppdddddppppippppppppppppppp:"},
+        {QuestionId::blankTime,
+         "|  Time to elapse before blanking screen?              (00:00)  ►          XXXXXX|",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppdddddppppippppppppp......:"},
+        {QuestionId::warnBeep,
+         "|     Duration of timeout warning beep (ticks)?           (04)  ►          XXXXXX|",
+         ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppddppppippppppppp......:"},
+        {QuestionId::popup,
+         "|  Should the 'Keyboard Locked' window appear?           (Yes)  ►          XXXXXX|",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppppdddppppippppppppp......:"},
+        {QuestionId::popupPos,
+         "|  Row:Col on screen for pop up window?                (05:11)  ►          XXXXXX|",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppdddddppppippppppppp......:"},
+        {QuestionId::alertBeep,
+         "|  Duration of lockout advisory beep (ticks)?             (04)  ►          XXXXXX|",
+         ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppddppppippppppppp......:"},
+        {QuestionId::idleTime,
+         "|  Maximum password entry keystroke idle time (seconds)?   (5)  ►          XXXXXX|",
+         ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppdppppippppppppp......:"},
+        {QuestionId::multiplex,
+         "|  Sentinex's multiplex interrupt number?                 (CC)  ►          XXXXXX|",
+         ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppddppppippppppppp......:"},
+        {QuestionId::clock,
+         "|  Sentinex's system clock interrupt?                   (soft)  ►          XXXXXX|",
+         ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppddddppppippppppppp......:"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Screen screen;
         screen.fillPromptRow();
         screen.keys.type("\r");
         screen.ask(c.id);
-        std::string line = padded(c.prompt, static_cast<std::size_t>(c.tab - 1)) + "(" +
-                           c.defaultText + ")  " + arrow +
-                           std::string(static_cast<std::size_t>(c.blanks), ' ');
-        EXPECT_EQ(screen.cells(13, 1, 80), padded(line, 80, 'X')) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, 3).fg, 14) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, c.tab).fg, 14) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, c.tab + 1).fg, 13) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, 61), (Cell{')', 14, 0})) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, 64), (Cell{'\x10', 14, 0})) << c.prompt;
+        EXPECT_TRUE(test::showsRows(screen.console, 13, {c.row, c.colours}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "run/RunDriver.h"
 #include "support/FaultyFiles.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
 
@@ -34,12 +35,12 @@ TEST(FileQuestion, ShowsPromptDefaultAndField) {
     TestRun t;
     t.keys.type("!\r");
     EXPECT_EQ(t.run(), 1);
-    EXPECT_EQ(t.row(12), "  Copy of Sentinex to patch?  (Sentinex.com)" + std::string(36, ' '));
-    EXPECT_EQ(t.console.cell(12, 3), (Cell{'C', 14, 0}));
-    EXPECT_EQ(t.console.cell(12, 32), (Cell{'S', 13, 0}));
-    EXPECT_EQ(t.console.cell(12, 44), (Cell{')', 14, 0}));
-    EXPECT_EQ(t.console.cell(13, 10), (Cell{'\x10', 14, 0}));
-    EXPECT_EQ(t.console.cell(13, 11), (Cell{'!', 15, 0}));
+    EXPECT_TRUE(test::showsRows(
+        t.console, 12,
+        {"|  Copy of Sentinex to patch?  (Sentinex.com)                                    |",
+         ":pppppppppppppppppppppppppppppppddddddddddddp....................................:",
+         "|         ►!                                                                     |",
+         ":.........pii....................................................................:"}));
 }
 
 TEST(FileQuestion, AbandonLeavesMessageOnRowTwentyThree) {

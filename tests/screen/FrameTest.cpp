@@ -5,6 +5,7 @@
 #include "screen/ErrorLine.h"
 #include "screen/Frame.h"
 #include "screen/SummaryPanel.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -72,15 +73,20 @@ TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
     panel.addSummaryLine(summaryLabel(QuestionId::clock), std::string(27, 'c'));
     panel.addSummaryLine(summaryLabel(QuestionId::hotkey), "");
 
-    EXPECT_EQ(cellsText(console, 4, 13, 40), std::string(27, 'n') + " ");
-    EXPECT_EQ(console.cell(4, 12), (Cell{0xFA, 14, 0}));
-    EXPECT_EQ(console.cell(4, 13), (Cell{'n', 11, 0}));
-    EXPECT_EQ(cellsText(console, 5, 1, 40),
-              "  Unlock Password" + std::string(8, '\xFA') + std::string(14, '\xFE') + " ");
-    EXPECT_EQ(cellsText(console, 11, 35, 40), "05:00 ");
-    EXPECT_EQ(cellsText(console, 4, 53, 80), std::string(27, 'c') + " ");
-    EXPECT_EQ(cellsText(console, 5, 41, 80), summaryLabel(QuestionId::hotkey));
-    EXPECT_EQ(rowText(console, 12), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        console, 4,
+        {"|  Patching··nnnnnnnnnnnnnnnnnnnnnnnnnnn   System Cloccccccccccccccccccccccccccc |",
+         ":pppppppppppphhhhhhhhhhhhhhhhhhhhhhhhhhhppppppppppppphhhhhhhhhhhhhhhhhhhhhhhhhhhp:",
+         "|  Unlock Password········■■■■■■■■■■■■■■   HotKey Attention Sequence············ |",
+         ":ppppppppppppppppppppppppphhhhhhhhhhhhhh.pppppppppppppppppppppppppppppppppppppppp:",
+         "                                                                                 ^",
+         "|  Keyboard Timeout Value··········05:00                                         |",
+         "|  Keyboard Timeout Value··········05:00                                         |",
+         "|  Keyboard Timeout Value··········05:00                                         |",
+         "|  Keyboard Timeout Value··········05:00                                         |",
+         "|  Keyboard Timeout Value··········05:00                                         |",
+         ":pppppppppppppppppppppppppppppppppphhhhhp........................................:",
+         "|  Keyboard Timeout Value··········05:00                                         |"}));
 }
 
 }  // namespace

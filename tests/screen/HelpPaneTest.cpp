@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "questions/QuestionTable.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -38,17 +39,23 @@ protected:
 
 TEST_F(HelpPaneTest, ShowHelpDrawsTheFirstSevenLinesWithMarksAndColours) {
     show(QuestionId::fileName);
-    const std::string marks[7] = {"    ", "    ", "    ", "more", " \x19  ", "    ", "    "};
-    for (int r = 0; r < 7; ++r) {
-        EXPECT_EQ(rowText(console, 15 + r),
-                  paneRow(marks[r], pageLine(QuestionId::fileName, r + 1)))
-            << "row " << 15 + r << screenDump(console);
-        EXPECT_EQ(console.cell(15 + r, 6), (Cell{0xB3, 10, 0}));
-        EXPECT_EQ(console.cell(15 + r, 7).fg, 11);
-    }
-    EXPECT_EQ(console.cell(15, 12), (Cell{'S', 11, 0}));
-    EXPECT_EQ(test::foregroundRow(console, 18).substr(1, 4), "aaaa");
-    EXPECT_EQ(console.cell(19, 3), (Cell{0x19, 15, 0}));
+    EXPECT_TRUE(test::showsRows(
+        console, 15,
+        {"|     │     Specify the filename of the Sentinex.com program file you wish to    |",
+         ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|     │update.  Include the drive and directory as well if the file is not in    |",
+         ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|     │the current directory.  Pressing Enter alone at any prompt takes the      |",
+         ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "| more│default value shown in parentheses; the defaults are generally safe.      |",
+         ":hssssshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|  ↓  │There is no default for the password.                                     |",
+         ":hhihhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "    ^",
+         "|     │                                                                          |",
+         ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|     │  NOTE:  You can abort SXSetup by entering a '!' at any prompt.           |",
+         ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:"}));
 }
 
 struct ScrollCase {

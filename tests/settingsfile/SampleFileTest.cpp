@@ -16,10 +16,10 @@ std::uint16_t word(const std::vector<std::uint8_t>& b, unsigned offset) {
 
 TEST(SampleFile, TickWordsAndRowOffsetsAgreeWithTheSettings) {
     auto b = sampleFileBytes();
-    EXPECT_EQ(word(b, 32), secondsToTicks(300));
-    EXPECT_EQ(word(b, 34), secondsToTicks(285));
+    EXPECT_EQ(word(b, 32), 5460);
+    EXPECT_EQ(word(b, 34), 5187);
     EXPECT_EQ(word(b, 66), 0);
-    EXPECT_EQ(word(b, 30), secondsToTicks(5));
+    EXPECT_EQ(word(b, 30), 91);
     const std::uint16_t rows[] = {660, 820, 980, 1140, 1304};
     for (unsigned i = 0; i < 5; ++i) {
         EXPECT_EQ(word(b, 36 + 2 * i), rows[i]) << i;
