@@ -117,6 +117,13 @@ std::string TerminalRenderer::finalFrame(Console& console) {
     drawGrid(console);
     attributesOff();
     out_ += moveBelowContent();
+    // A run that ended with line ends below its last text (a report's blank last line) leaves
+    // the cursor where they put it.
+    Position at = console.cursor();
+    if (at.column == 1 && at.row > belowContentRow_ + 1 && at.row <= shownRows() &&
+        at.row <= rows_) {
+        out_ += cursorAddress_(at.row - 1, 0);
+    }
     out_ += caps_.eraseBelow;
     cursor_.known = false;
     return std::exchange(out_, {});

@@ -36,8 +36,9 @@ public:
     // they show a message, wrapped to its width, that asks for a larger one instead.
     std::string frame(Console& console);
     // The last frame of a run: the grid as far as the terminal shows it, attributes off, the
-    // cursor at the start of the row below the last row that holds anything and the rows
-    // from there down erased in the terminal's own colours.
+    // cursor at the start of the row below the last row that holds anything (or lower, where
+    // the console's cursor stands at the start of a row) and the rows from there down erased
+    // in the terminal's own colours.
     std::string finalFrame(Console& console);
     // Moves the cursor, from wherever it is, to the start of the row below the last row
     // drawn that holds anything, scrolling only when that row is the terminal's last.

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "PtyTest.h"
+#include "platform/NewFile.h"
+#include "settingsfile/SampleFile.h"
 
 namespace sx::test {
 namespace {
@@ -200,6 +202,25 @@ TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {
     EXPECT_EQ(run->screen().text(13, 10, 17), "►nofile ");
     EXPECT_EQ(run->screen().cursorRow(), 25);
     EXPECT_EQ(run->screen().cursorColumn(), 1);
+}
+
+TEST_F(PtyTest, AVersionMismatchLeavesTheCursorBelowTheReportsLastLineEnd) {
+    std::vector<std::uint8_t> bytes = sampleFileBytes();
+    bytes[81] = '1';
+    bytes[82] = '2';
+    writeNewFile((dir_ / "Sentinex.com").string(), bytes);
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("\r");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->exitCode(), 2);
+    VirtualTerminal& s = run->screen();
+    EXPECT_TRUE(s.text(16).starts_with("Error:  Version dates don't match!")) << s.dump();
+    EXPECT_TRUE(s.text(19).starts_with("          Sentinex COM File: <12apr91>")) << s.dump();
+    EXPECT_EQ(s.cursorRow(), 21) << s.dump();
+    EXPECT_EQ(s.cursorColumn(), 1);
+    EXPECT_TRUE(s.defaultBackgroundFrom(21));
 }
 
 struct NotATerminalCase {
