@@ -16,7 +16,9 @@ TEST_F(PtyTest, ACompleteRunWithAllAsksEveryQuestionAndWritesTheChanges) {
     options.args = {"-all"};
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen(options.args, "")));
     run->type("\r");
+    std::string typed = "\r";
     const Answer answers[] = {
         {"  Time to elapse before locking keyboard?", "00:30\r"},
         {"  NEW Keyboard unlock password?", "abcd\r"},
@@ -36,9 +38,11 @@ TEST_F(PtyTest, ACompleteRunWithAllAsksEveryQuestionAndWritesTheChanges) {
         ASSERT_TRUE(run->waitUntil([&] { return rowStartsWith(*run, 13, answer.prompt); }))
             << answer.prompt << run->screen().dump();
         run->type(answer.typed);
+        typed += answer.typed;
     }
     std::optional<RunEnding> ending = run->waitForEnd();
     ASSERT_TRUE(ending);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen(options.args, typed)));
     EXPECT_EQ(ending->exitCode(), 2);
     EXPECT_TRUE(run->screen().text(23).starts_with("  End SXSetup."));
     EXPECT_TRUE(run->screen().text(8).starts_with("    Warning Beep Duration"));

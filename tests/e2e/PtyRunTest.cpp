@@ -26,6 +26,7 @@ TEST_F(PtyTest, ShowsTheFrameAndTheFileQuestionInThePcColours) {
     VirtualTerminal& s = run->screen();
     s.feed("$ ls\r\nSentinex.com\r\n$ sxsetup\r\n");  // the screen the user had
     ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
     EXPECT_EQ(s.upKey(), "\x1bOA") << "the keypad transmits while the run goes on";
 
     EXPECT_EQ(s.text(1), titleRow);

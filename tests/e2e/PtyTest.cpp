@@ -3,7 +3,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/GlyphTable.h"
+#include "platform/MemoryKeyboard.h"
 #include "platform/NewFile.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/RecordedTones.h"
+#include "platform/Utf8.h"
+#include "run/RunDriver.h"
 #include "settingsfile/SampleFile.h"
 
 namespace sx::test {
@@ -42,6 +48,47 @@ void PtyTest::writeSample(const std::string& name) {
 std::vector<char> PtyTest::fileBytes(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::string_view keys) {
+    std::string pattern = (fs::temp_directory_path() / "sx-memory-XXXXXX").string();
+    fs::path scratch = mkdtemp(pattern.data());
+    fs::path previous = fs::current_path();
+    fs::current_path(scratch);
+    writeNewFile("Sentinex.com", sampleFileBytes());
+    Console console;
+    MemoryKeyboard keyboard;
+    keyboard.type(keys);
+    RecordedTones tones;
+    PosixFileSystem files;
+    std::string tail;
+    for (const std::string& arg : args) {
+        tail += (tail.empty() ? "" : " ") + arg;
+    }
+    runSetup({console, keyboard, tones, files}, tail);
+    fs::current_path(previous);
+    fs::remove_all(scratch);
+    return console;
+}
+
+::testing::AssertionResult PtyTest::showsSameScreen(PtyRun& run, const Console& expected) {
+    std::string differences;
+    for (int row = 1; row <= Console::rows; ++row) {
+        std::string glyphs;
+        for (int column = 1; column <= Console::columns; ++column) {
+            appendUtf8(glyphs, unicodeOf(expected.cell(row, column).code));
+        }
+        std::string shown = run.screen().text(row);
+        if (shown != glyphs) {
+            differences += "row " + std::to_string(row) + " shows |" + shown + "|\n" +
+                           std::string(std::to_string(row).size() + 4, ' ') + "in memory |" +
+                           glyphs + "|\n";
+        }
+    }
+    if (differences.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << differences;
 }
 
 bool PtyTest::fieldWaits(PtyRun& run, int glyphColumn) {
