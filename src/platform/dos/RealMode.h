@@ -26,12 +26,6 @@ inline std::uint8_t peekByte(std::uint16_t segment, std::uint16_t offset) {
     return value;
 }
 
-inline void pokeWord(std::uint16_t segment, std::uint16_t offset, std::uint16_t value) {
-    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%2)" ::"r"(segment), "r"(value),
-                 "r"(std::uint32_t{offset})
-                 : "memory");
-}
-
 // Copies `words` 16-bit words from DS:source to segment:offset.
 inline void copyWordsOut(std::uint16_t segment, std::uint16_t offset, const std::uint16_t* source,
                          std::uint16_t words) {
