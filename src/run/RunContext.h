@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
@@ -52,6 +53,9 @@ struct RunContext {
     SummaryPanel summary;
     SettingsBlock settings;
     std::unique_ptr<TargetFile> target;
+    // The target's name as opened (the bytes typed) and as the screen shows it (CP437).
+    std::string fileName;
+    std::string shownFileName;
 };
 
 }  // namespace sx

@@ -41,8 +41,9 @@ void blankRow(Console& console, int row) {
     console.print(std::string(Console::columns, ' '));
 }
 
-// Asks for the file; on `settled`, `name` holds the name to open and `shown` the name as shown.
-Asked askFileName(RunContext& run, std::string& name, std::string& shown) {
+// Asks for the file; on `settled`, the run's file name holds the name to open and its shown
+// file name the name as shown.
+Asked askFileName(RunContext& run) {
     Console& console = run.console;
     console.moveTo(layout::fileQuestionRow, 1);
     use(console, colours::prompt);
@@ -61,8 +62,8 @@ Asked askFileName(RunContext& run, std::string& name, std::string& shown) {
     if (abandons(*answer)) {
         return Asked::abandoned;
     }
-    shown = answer->empty() ? defaultFileName() : *answer;
-    name = answer->empty() ? shown : run.editor.typedBytes();
+    run.shownFileName = answer->empty() ? defaultFileName() : *answer;
+    run.fileName = answer->empty() ? run.shownFileName : run.editor.typedBytes();
     return Asked::settled;
 }
 
@@ -94,13 +95,23 @@ void showClosingText(RunContext& run) {
     run.console.print("  End " + std::string(utilityName) + ".");
 }
 
+// The place of a failure with the file's name as the summary line shows it.
+std::string shownPlace(const RunContext& run, std::string place) {
+    std::size_t at = run.fileName.empty() ? std::string::npos : place.find(run.fileName);
+    if (at != std::string::npos) {
+        place.replace(at, run.fileName.size(), run.shownFileName);
+    }
+    return place;
+}
+
 // The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
 int fatalReport(RunContext& run, const FileStatus& error) {
     // A long place keeps its end, which says what became of the file.
-    std::string message = error.cause() + " " + error.place();
+    std::string place = shownPlace(run, error.place());
+    std::string message = error.cause() + " " + place;
     if (message.size() > Console::columns) {
         std::size_t kept = Console::columns - error.cause().size() - 4;
-        message = error.cause() + " ..." + error.place().substr(error.place().size() - kept);
+        message = error.cause() + " ..." + place.substr(place.size() - kept);
     }
     Console& console = run.console;
     use(console, colours::error);
@@ -148,11 +159,11 @@ int endAt(RunContext& run, Asked asked) {
 
 // Opens the file and reads its settings; true when the questions may follow, else `exitCode`
 // says how the run ends.
-bool openAndRead(RunContext& run, const std::string& name, int& exitCode) {
-    FileStatus status = run.files.openReadWrite(name, run.target);
+bool openAndRead(RunContext& run, int& exitCode) {
+    FileStatus status = run.files.openReadWrite(run.fileName, run.target);
     ReadResult read = ReadResult::failed;
     if (status.ok()) {
-        read = readSettings(run.console, run.pane, *run.target, name, run.modes.master,
+        read = readSettings(run.console, run.pane, *run.target, run.shownFileName, run.modes.master,
                             run.settings, status);
     }
     if (read == ReadResult::failed) {
@@ -164,16 +175,14 @@ bool openAndRead(RunContext& run, const std::string& name, int& exitCode) {
 }
 
 int runQuestionsAndWrite(RunContext& run) {
-    std::string name;
-    std::string shown;
-    if (Asked asked = askFileName(run, name, shown); asked != Asked::settled) {
+    if (Asked asked = askFileName(run); asked != Asked::settled) {
         return endAt(run, asked);
     }
-    if (FileStatus exists = run.files.testExists(name); !exists.ok()) {
+    if (FileStatus exists = run.files.testExists(run.fileName); !exists.ok()) {
         return fatalReport(run, exists);
     }
-    listFileName(run, shown);
-    if (int exitCode = 0; !openAndRead(run, name, exitCode)) {
+    listFileName(run, run.shownFileName);
+    if (int exitCode = 0; !openAndRead(run, exitCode)) {
         return exitCode;
     }
     ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master);

@@ -224,6 +224,30 @@ TEST_F(PtyTest, AVersionMismatchLeavesTheCursorBelowTheReportsLastLineEnd) {
     EXPECT_TRUE(s.defaultBackgroundFrom(21));
 }
 
+TEST_F(PtyTest, ReportsShowATypedNameAsTheSummaryLineDoes) {
+    std::vector<std::uint8_t> bytes = sampleFileBytes();
+    bytes.resize(60);
+    writeNewFile((dir_ / "ñ.com").string(), bytes);
+    struct Case {
+        const char* typed;
+        int row;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"ü.com", 22, "File not found while testing ü.com"},
+        {"ñ.com", 18, "     ñ.com"},
+    };
+    for (const Case& c : cases) {
+        auto run = start();
+        ASSERT_TRUE(waitForField(*run, 11));
+        run->type(std::string(c.typed) + "\r");
+        ASSERT_TRUE(run->waitUntil([&] { return rowStartsWith(*run, c.row, c.report); }))
+            << run->screen().dump();
+        run->type("x");
+        ASSERT_TRUE(run->waitForEnd());
+    }
+}
+
 struct NotATerminalCase {
     const char* name;
     bool inputIsTerminal;
