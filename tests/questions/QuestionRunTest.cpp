@@ -6,6 +6,7 @@
 
 #include "platform/Cp437.h"
 #include "questions/QuestionTable.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
 
@@ -68,10 +69,6 @@ void storePassword(Bytes& b, std::uint32_t offset, const std::string& text) {
     b[offset + 15] = static_cast<std::uint8_t>(text.size());
 }
 
-std::string label(QuestionId item) {
-    return summaryLabel(item).substr(0, 25);
-}
-
 struct FileIdentity {
     ino_t inode;
     off_t size;
@@ -101,12 +98,12 @@ TEST(NormalRun, WritesLockTimeOutDerivedWarningAndPasswordInPlace) {
     putWord(expected, before, 34, 10647);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
     EXPECT_EQ(identityOf(t.dir / "Sentinex.com"), identity);
-    EXPECT_EQ(t.row(4).substr(0, 25), label(QuestionId::fileName));
-    EXPECT_EQ(t.row(5).substr(0, 39),
-              summaryLabel(QuestionId::lockTimeout).substr(0, 34) + "10:00");
-    EXPECT_EQ(t.row(6).substr(0, 39),
-              label(QuestionId::password) + std::string(14, cp437::blackSquare));
-    EXPECT_EQ(t.row(7), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        t.console, 4,
+        {"|  Patching·················Sentinex.com                                         |",
+         "|  Keyboard Timeout Value··········10:00                                         |",
+         "|  Unlock Password········■■■■■■■■■■■■■■                                         |",
+         "|                                                                                |"}));
     EXPECT_EQ(t.row(13), std::string(80, ' '));
     EXPECT_EQ(t.row(23).substr(0, 14), "  End SXSetup.");
 }
@@ -130,9 +127,11 @@ TEST(MasterRun, WritesOnlyTheMasterPassword) {
     putBytes(expected, before, 50,
              {146, 158, 140, 139, 154, 141, 206, 205, 32, 32, 32, 32, 32, 32, 32, 8});
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
-    EXPECT_EQ(t.row(5).substr(0, 39),
-              label(QuestionId::password) + std::string(14, cp437::blackSquare));
-    EXPECT_EQ(t.row(6), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        t.console, 4,
+        {"|  Patching·················Sentinex.com                                         |",
+         "|  Unlock Password········■■■■■■■■■■■■■■                                         |",
+         "|                                                                                |"}));
 }
 
 TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
@@ -158,31 +157,18 @@ TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     t.keys.type(allKept);
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
-    const std::pair<QuestionId, const char*> column1[] = {
-        {QuestionId::fileName, "Sentinex.com"}, {QuestionId::lockTimeout, "05:00"},
-        {QuestionId::password, nullptr},        {QuestionId::warnTime, "04:45"},
-        {QuestionId::warnBeep, "04"},           {QuestionId::popup, " No"},
-        {QuestionId::popupPos, "05:11"},        {QuestionId::blankTime, "00:00"},
-    };
-    const std::pair<QuestionId, const char*> column2[] = {
-        {QuestionId::alertBeep, "04"}, {QuestionId::hotkey, "AL"},  {QuestionId::idleTime, "5"},
-        {QuestionId::multiplex, "CC"}, {QuestionId::clock, "soft"},
-    };
-    for (int i = 0; i < 8; ++i) {
-        auto [item, value] = column1[i];
-        std::string line = t.row(4 + i).substr(0, 40);
-        EXPECT_EQ(line.substr(0, 25), label(item)) << i;
-        if (value != nullptr) {
-            EXPECT_EQ(line.substr(39 - std::string(value).size()), std::string(value) + " ") << i;
-        }
-    }
-    for (int i = 0; i < 5; ++i) {
-        auto [item, value] = column2[i];
-        std::string line = t.row(4 + i).substr(40);
-        EXPECT_EQ(line.substr(0, 25), label(item)) << i;
-        EXPECT_EQ(line.substr(39 - std::string(value).size()), std::string(value) + " ") << i;
-    }
-    EXPECT_EQ(t.row(9).substr(40), std::string(40, ' '));
+    // Thirteen lines, the pop-up's corner asked although the pop-up is off.
+    EXPECT_TRUE(test::showsRows(
+        t.console, 4,
+        {"|  Patching·················Sentinex.com   Lockout Alert Beep Duration········04 |",
+         ":ppppppppppppppppppppppppppphhhhhhhhhhhhpppppppppppppppppppppppppppppppppppppphhp:",
+         "|  Keyboard Timeout Value··········05:00   HotKey Attention Sequence··········AL |",
+         "|  Unlock Password········■■■■■■■■■■■■■■   Maximum Locked/Idle Value···········5 |",
+         "|  Timeout Warning Value···········04:45   Multiplex Interrupt Number·········CC |",
+         "|    Warning Beep Duration············04   System Clock Interrupt···········soft |",
+         "|  Pop up 'Keyboard Locked' Msg······ No                                         |",
+         "|    Row:Col For Pop up Window·····05:11                                         |",
+         "|  Screen Blank Timeout Value······00:00                                         |"}));
 }
 
 TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
@@ -195,20 +181,17 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
     putWord(expected, before, 34, 0);
     putByte(expected, before, 29, 0);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
-    EXPECT_EQ(t.row(6).substr(0, 39), label(QuestionId::password) + "(p/w bypassed)");
-    const QuestionId column1[] = {
-        QuestionId::fileName, QuestionId::lockTimeout, QuestionId::password,  QuestionId::warnTime,
-        QuestionId::popup,    QuestionId::blankTime,   QuestionId::alertBeep, QuestionId::hotkey,
-    };
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(t.row(4 + i).substr(0, 25), label(column1[i])) << i;
-    }
-    const QuestionId column2[] = {QuestionId::idleTime, QuestionId::multiplex, QuestionId::clock};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(t.row(4 + i).substr(40, 25), label(column2[i])) << i;
-    }
-    EXPECT_EQ(t.row(7).substr(40), std::string(40, ' '));
-    EXPECT_EQ(t.row(8).substr(36, 3), "\xFAno");
+    // Eleven lines: no warning tone and no corner.
+    EXPECT_TRUE(test::showsRows(
+        t.console, 4,
+        {"|  Patching·················Sentinex.com   Maximum Locked/Idle Value···········5 |",
+         "|  Keyboard Timeout Value··········05:00   Multiplex Interrupt Number·········CC |",
+         "|  Unlock Password········(p/w bypassed)   System Clock Interrupt···········soft |",
+         "|  Timeout Warning Value···········00:00                                         |",
+         "|  Pop up 'Keyboard Locked' Msg·······no                                         |",
+         "|  Screen Blank Timeout Value······00:00                                         |",
+         "|  Lockout Alert Beep Duration········04                                         |",
+         "|  HotKey Attention Sequence··········AL                                         |"}));
 }
 
 TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {

@@ -108,27 +108,34 @@ TEST(QuestionScreen, PromptLinesShowTheDefaultAtTheTabColumn) {
     }
 }
 
+// The default text ends in column 60, whatever its length; the answer typed stays in the field.
 TEST(QuestionScreen, HotkeyDefaultEndsInColumnSixty) {
     struct Case {
         int mask;
-        const char* text;
-        int open;  // the column of "("
+        std::initializer_list<std::string_view> rows;
     };
-    const Case cases[] = {{10, "AL", 58}, {15, "ACLR", 56}, {2, "L", 59}, {0, "", 60}};
+    const Case cases[] = {
+        {10,
+         {"|  HotKey attention key combination?                      (AL)  ►la        XXXXXX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppddppppiiippppppp......:"}},
+        {15,
+         {"|  HotKey attention key combination?                    (ACLR)  ►la        XXXXXX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppddddppppiiippppppp......:"}},
+        {2,
+         {"|  HotKey attention key combination?                       (L)  ►la        XXXXXX|",
+          ":pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppdppppiiippppppp......:"}},
+        {0,
+         {"|  HotKey attention key combination?                        ()  ►la        XXXXXX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiiippppppp......:"}},
+    };
     for (const auto& c : cases) {
         Screen screen;
         screen.fillPromptRow();
         screen.run.settings.hotkeyMask.value = static_cast<std::uint8_t>(c.mask);
         screen.keys.type("la\r");
         screen.ask(QuestionId::hotkey);
-        std::string line =
-            padded("  HotKey attention key combination?", static_cast<std::size_t>(c.open - 1)) +
-            "(" + c.text + ")  " + arrow + std::string(10, ' ');
-        EXPECT_EQ(screen.cells(13, 1, 80), padded(line, 80, 'X').replace(64, 2, "la")) << c.text;
-        EXPECT_EQ(screen.console.cell(13, c.open).fg, 14) << c.text;
-        EXPECT_EQ(screen.console.cell(13, 60).fg, c.mask != 0 ? 13 : 14) << c.text;
-        EXPECT_EQ(screen.console.cell(13, 61), (Cell{')', 14, 0})) << c.text;
-        EXPECT_EQ(screen.firstSummaryValue(2), "AL") << c.text;
+        EXPECT_TRUE(test::showsRows(screen.console, 13, c.rows)) << c.mask;
+        EXPECT_EQ(screen.firstSummaryValue(2), "AL") << c.mask;
     }
 }
 
@@ -268,29 +275,52 @@ TEST(QuestionScreen, AnAnswerBeginningWithBangAbandons) {
     }
 }
 
+// Over a row of X: the prompt, the arrow in column 62, the masked field from column 63 and
+// blanks through column 78.
 TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
     struct Case {
         Modes modes;
         const char* stored;
         const char* typed;
-        std::size_t masked;  // characters shown in the field
-        const char* prompt;
+        std::initializer_list<std::string_view> rows;
     };
     const Case cases[] = {
-        {{}, "", "abcd", 4, "  NEW Keyboard unlock password?  Min: 4 chars, Max: 14 chars"},
+        {{},
+         "",
+         "abcd",
+         {"|  NEW Keyboard unlock password?  Min: 4 chars, Max: 14 chars ►∙∙∙∙▒           XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiiiiippppppppppp..:",
+          "                                                                    ^"}},
         {{false, true},
          "",
          "abcd",
-         4,
-         "  NEW Keyboard master password?  Min: 4 chars, Max: 14 chars"},
-        {{}, "abcd\r", "x", 1, "  1st: Enter OLD unlock password? (c/r to keep OLD)"},
-        {{false, true}, "abcd\r", "x", 1, "  1st: Enter OLD master password? (c/r to keep OLD)"},
-        {{}, "", "wxyz\rwx", 2, "     And now re-type NEW keyboard password for verification"},
+         {"|  NEW Keyboard master password?  Min: 4 chars, Max: 14 chars ►∙∙∙∙▒           XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiiiiippppppppppp..:",
+          "                                                                    ^"}},
+        {{},
+         "abcd\r",
+         "x",
+         {"|  1st: Enter OLD unlock password? (c/r to keep OLD)          ►∙▒              XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiipppppppppppppp..:",
+          "                                                                 ^"}},
+        {{false, true},
+         "abcd\r",
+         "x",
+         {"|  1st: Enter OLD master password? (c/r to keep OLD)          ►∙▒              XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiipppppppppppppp..:",
+          "                                                                 ^"}},
+        {{},
+         "",
+         "wxyz\rwx",
+         {"|     And now re-type NEW keyboard password for verification  ►∙∙▒             XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiiippppppppppppp..:",
+          "                                                                  ^"}},
         {{false, true},
          "",
          "wxyz\rwx",
-         2,
-         "     And now re-type NEW keyboard password for verification"},
+         {"|     And now re-type NEW keyboard password for verification  ►∙∙▒             XX|",
+          ":ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppiiippppppppppppp..:",
+          "                                                                  ^"}},
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
@@ -298,11 +328,7 @@ TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
         screen.fillPromptRow();
         screen.keys.type(c.typed);
         EXPECT_EQ(screen.askPassword(), Asked::exhausted);
-        std::string line =
-            padded(c.prompt, 61) + arrow + std::string(c.masked, cp437::bulletOperator) + "\xB1";
-        EXPECT_EQ(screen.cells(13, 1, 80), padded(padded(line, 78), 80, 'X')) << c.prompt;
-        EXPECT_EQ(screen.console.cell(13, 1).fg, 14);
-        EXPECT_EQ(screen.console.cell(13, 63).fg, 15);
+        EXPECT_TRUE(test::showsRows(screen.console, 13, c.rows)) << c.typed;
     }
 }
 
