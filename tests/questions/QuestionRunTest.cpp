@@ -4,7 +4,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/Cp437.h"
 #include "questions/QuestionTable.h"
 #include "support/ScreenRows.h"
 #include "support/ScreenText.h"
