@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
-#include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {
@@ -17,12 +16,12 @@ void putWord(Bytes& b, unsigned offset, unsigned value) {
     b[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-// A time as digits with a tick word that agrees.
-void putTime(Bytes& b, unsigned digits, unsigned ticks, const char* text) {
+// A time as digits with its tick word.
+void putTime(Bytes& b, unsigned digits, unsigned ticks, const char* text, unsigned tickWord) {
     for (unsigned i = 0; text[i] != '\0'; ++i) {
         b[digits + i] = static_cast<std::uint8_t>(text[i]);
     }
-    putWord(b, ticks, secondsToTicks(std::stoi(text)));
+    putWord(b, ticks, tickWord);
 }
 
 void putCorner(Bytes& b, unsigned row, unsigned column) {
@@ -76,19 +75,19 @@ TEST(ConfCheck, ListsEveryKindOfInconsistency) {
          {"popup-pos: row offsets 660 820 981 1140 1304 at offsets 36-45 disagree with row 5, "
           "column 11, which give 660 820 980 1140 1304"}},
         {"lock too short, and the warning with it",
-         [](Bytes& b) { putTime(b, 68, 32, "0003"); },
+         [](Bytes& b) { putTime(b, 68, 32, "0003", 55); },
          {"lock: stored value \"00:03\": Error:  Time must be between 00:06 and 59:59.",
           "warn: stored value \"04:45\": Error:  Time must be 00:00 (to disable) as the lock "
           "timeout is below 00:06."}},
         {"warning derived from six seconds",
-         [](Bytes& b) { putTime(b, 68, 32, "0006"), putTime(b, 72, 34, "0004"); },
+         [](Bytes& b) { putTime(b, 68, 32, "0006", 109), putTime(b, 72, 34, "0004", 73); },
          {"sound"}},
         {"warning not before the lock",
-         [](Bytes& b) { putTime(b, 68, 32, "0030"), putTime(b, 72, 34, "0045"); },
+         [](Bytes& b) { putTime(b, 68, 32, "0030", 546), putTime(b, 72, 34, "0045", 819); },
          {"warn: stored value \"00:45\": Error:  Time must be 00:00 (to disable) or between "
           "00:05 and 00:29."}},
         {"warning beep while the warning is off",
-         [](Bytes& b) { putTime(b, 72, 34, "0000"), b[28] = 0; },
+         [](Bytes& b) { putTime(b, 72, 34, "0000", 0), b[28] = 0; },
          {"sound"}},
         {"warning beep while the warning is on",
          [](Bytes& b) { b[28] = 0; },
@@ -100,7 +99,7 @@ TEST(ConfCheck, ListsEveryKindOfInconsistency) {
          [](Bytes& b) { putCorner(b, 22, 1); },
          {"popup-pos: stored value \"22:01\": Error:  Row must be 01-21, Col must be 01-57."}},
         {"blanking too short",
-         [](Bytes& b) { putTime(b, 77, 66, "0003"); },
+         [](Bytes& b) { putTime(b, 77, 66, "0003", 55); },
          {"blank: stored value \"00:03\": Error:  Time must be 00:00 (to disable) or between "
           "00:06 and 59:59"}},
         {"advisory beep",
@@ -116,7 +115,7 @@ TEST(ConfCheck, ListsEveryKindOfInconsistency) {
          {"hotkey: stored value \"\": Error:  Must specify between 2 and 4 'LRshift/ctrl/alt' "
           "keys."}},
         {"idle zero",
-         [](Bytes& b) { putTime(b, 76, 30, "0"); },
+         [](Bytes& b) { putTime(b, 76, 30, "0", 0); },
          {"idle: stored value \"0\": Error:  Time must be between 1 and 9 seconds."}},
         {"multiplex",
          [](Bytes& b) { b[46] = 0; },
