@@ -152,7 +152,8 @@ int abandonRun(RunContext& run) {
     return closeAndEnd(run, exitCodes::abandoned);
 }
 
-// The end of a run that stopped at a question.
+// The end of a run that stopped at a question: the "!" exit, or, where the keyboard gives no
+// more keys, at once and without drawing (the screen's answers stop a question no other way).
 int endAt(RunContext& run, Asked asked) {
     return asked == Asked::abandoned ? abandonRun(run) : exitCodes::keysExhausted;
 }

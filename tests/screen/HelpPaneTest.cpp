@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "questions/QuestionTable.h"
 #include "support/ScreenRows.h"
 #include "support/ScreenText.h"
