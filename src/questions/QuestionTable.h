@@ -33,7 +33,7 @@ struct QuestionRow {
     QuestionId id{};
     HelpPage help{};
     SummaryLabel summary{};
-    std::string_view settingName{};  // its name on sxconf's command line, in messages and JSON
+    std::string_view settingName{};  // its name on sxconf's command line and in its messages
     unsigned askedIn = 0;            // RunKinds
     // Whether the question is asked when its turn comes, on the answers settled so far
     // (nullptr: always), and why not, as sxconf tells it.
@@ -51,8 +51,6 @@ struct QuestionRow {
     Verdict (*check)(std::string_view answer, const SettingsBlock& settings) = nullptr;
     // Stores an accepted value, marking the setting changed.
     void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
-
-    bool cycle() const { return check != nullptr; }
 };
 
 // The row of a question.
