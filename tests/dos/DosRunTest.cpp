@@ -39,6 +39,7 @@ struct DosCase {
     bool mismatchedDate = false;
     int exitCode = 2;
     const char* machine = "svga_s3";  // hercules: a monochrome adapter (mode 7, B000h)
+    int startMode = -1;               // the video mode the program finds, if not DOSBox's own
 };
 
 const char* const fileName = "Sentinex.com";
@@ -77,6 +78,7 @@ std::vector<DosCase> cases() {
         {"WriteProtected", "", KeyScript(normal).type("x"), Input::monitor, Disk::writeProtect,
          false, 255},
         {"Monochrome", " -all", all, Input::monitor, Disk::plain, false, 2, "hercules"},
+        {"FortyColumns", "", normal, Input::monitor, Disk::plain, false, 2, "svga_s3", 1},
         {"HelpScrolling", "", scrolling, Input::monitor, Disk::plain, false, 1},
     };
 }
@@ -123,7 +125,8 @@ std::vector<std::string> caseLines(const DosCase& c, const DosSide& side) {
     std::vector<std::string> lines = {"cd " + side.dosFolder};
     bool monitor = c.input == Input::monitor;
     lines.push_back(std::string("C:\\TESTMON.COM") + (monitor ? " KEYS.KEY" : "") +
-                    (c.disk == Disk::writeProtect ? " /W" : ""));
+                    (c.disk == Disk::writeProtect ? " /W" : "") +
+                    (c.startMode >= 0 ? " /M" + std::to_string(c.startMode) : ""));
     if (c.disk == Disk::cdrom) {
         lines.push_back("d:");
     }

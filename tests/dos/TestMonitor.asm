@@ -1,4 +1,4 @@
-; TESTMON [keyfile] [/W] : the DOS tests' resident monitor. The first run stays resident; a
+; TESTMON [keyfile] [/W] [/Mn] : the DOS tests' resident monitor. The first run stays resident; a
 ; later run finds the resident copy (through the INT 16h vector) and loads its key file into
 ; that copy's own buffer, so the keys live in resident memory.
 ;
@@ -17,6 +17,7 @@
 ;
 ; /W: the next DOS write to a file handle (5 and up) meets a write-protected disk: the
 ; critical-error handler (INT 24h) is called as DOS calls it, and its answer is carried out.
+; /Mn: sets video mode n (one digit) through the BIOS, for the program to find.
 ;
 ; A screen file: 4000 bytes of page 0 of text video memory, the cursor's column and row, the
 ; cursor shape (end line, start line), the video mode, a flag byte (bit 0: keys used up), the
@@ -325,8 +326,13 @@ install:
         call keepFolder
         call parseTail
         cmp byte [wantFail], 0
-        je .keys
+        je .video
         mov byte [es:failNextWrite], 1
+.video: cmp byte [modeGiven], 0
+        je .keys
+        xor ah, ah
+        mov al, [wantMode]
+        int 10h
 .keys:  cmp byte [fileName], 0
         je .hook
         mov dx, fileName
@@ -409,9 +415,16 @@ parseTail:
         jne .name
         lodsb
         or al, 20h
+        cmp al, 'm'
+        je .mode
         cmp al, 'w'
         jne .skip
         mov byte [wantFail], 1
+        jmp .skip
+.mode:  lodsb
+        sub al, '0'
+        mov [wantMode], al
+        mov byte [modeGiven], 1
         jmp .skip
 .name:  mov [di], al
         inc di
@@ -434,6 +447,8 @@ report: mov ah, 09h
 
 residentNew     db 0
 wantFail        db 0
+modeGiven       db 0
+wantMode        db 0
 failMessage     db 'TESTMON: cannot read the key file', 13, 10, '$'
 tooLongMessage  db 'TESTMON: the key file is too long', 13, 10, '$'
 fileName        times 80 db 0
