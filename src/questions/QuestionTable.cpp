@@ -223,8 +223,4 @@ const QuestionRow* rowNamed(std::string_view settingName) {
     return nullptr;
 }
 
-std::string summaryLabel(QuestionId id) {
-    return summaryLabel(questionRow(id).summary);
-}
-
 }  // namespace sx

@@ -61,7 +61,5 @@ std::span<const QuestionId> questionOrder(const Modes& modes);
 bool askedAtItsTurn(QuestionId id, const SettingsBlock& settings);
 // The row that sxconf names so, or nothing.
 const QuestionRow* rowNamed(std::string_view settingName);
-// The label of a question's summary line, as printed.
-std::string summaryLabel(QuestionId id);
 
 }  // namespace sx

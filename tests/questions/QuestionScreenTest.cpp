@@ -159,7 +159,7 @@ TEST(QuestionScreen, TheNextAnswerWipesTheMessageAndTheAcceptedOneIsListed) {
     EXPECT_EQ(screen.run.settings.lockTimeout.value, 600);
     EXPECT_TRUE(screen.run.settings.lockTimeout.changed);
     EXPECT_EQ(screen.cells(4, 1, 40),
-              summaryLabel(QuestionId::lockTimeout).replace(34, 5, "10:00"));
+              summaryLabel(questionRow(QuestionId::lockTimeout).summary).replace(34, 5, "10:00"));
 }
 
 TEST(QuestionScreen, TheStoredValueTypedAgainCountsAsAChange) {
@@ -352,7 +352,8 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
         screen.run.settings.password.value = c.stored;
         screen.keys.type(c.typed);
         EXPECT_EQ(screen.askPassword(), Asked::settled);
-        EXPECT_EQ(screen.cells(4, 1, 40), summaryLabel(QuestionId::password) + c.value + " ")
+        EXPECT_EQ(screen.cells(4, 1, 40),
+                  summaryLabel(questionRow(QuestionId::password).summary) + c.value + " ")
             << c.typed;
         EXPECT_EQ(screen.run.settings.password.changed, c.changed) << c.typed;
         EXPECT_EQ(screen.errorLine(), std::string(78, ' ')) << c.typed;

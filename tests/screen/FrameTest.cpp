@@ -52,26 +52,32 @@ TEST(ErrorLine, ShowsFromColumnThreeAndWipesThroughColumnEighty) {
 }
 
 TEST(SummaryPanel, LabelsHaveTheirDotLeaders) {
-    EXPECT_EQ(summaryLabel(QuestionId::fileName), "  Patching" + std::string(29, '\xFA') + " ");
-    EXPECT_EQ(summaryLabel(QuestionId::password), "  Unlock Password" + std::string(8, '\xFA'));
-    EXPECT_EQ(summaryLabel(QuestionId::popupPos),
+    EXPECT_EQ(summaryLabel(questionRow(QuestionId::fileName).summary),
+              "  Patching" + std::string(29, '\xFA') + " ");
+    EXPECT_EQ(summaryLabel(questionRow(QuestionId::password).summary),
+              "  Unlock Password" + std::string(8, '\xFA'));
+    EXPECT_EQ(summaryLabel(questionRow(QuestionId::popupPos).summary),
               "    Row:Col For Pop up Window" + std::string(10, '\xFA') + " ");
     for (int number = 1; number <= questionCount; ++number) {
         auto id = static_cast<QuestionId>(number);
-        EXPECT_EQ(summaryLabel(id).size(), id == QuestionId::password ? 25U : 40U);
+        EXPECT_EQ(summaryLabel(questionRow(id).summary).size(),
+                  id == QuestionId::password ? 25U : 40U);
     }
 }
 
 TEST(SummaryPanel, FillsColumnOneThenWrapsToColumnTwo) {
     Console console;
     SummaryPanel panel(console);
-    panel.addSummaryLine(summaryLabel(QuestionId::fileName), std::string(27, 'n'));
-    panel.addSummaryLine(summaryLabel(QuestionId::password), std::string(14, '\xFE'));
+    panel.addSummaryLine(summaryLabel(questionRow(QuestionId::fileName).summary),
+                         std::string(27, 'n'));
+    panel.addSummaryLine(summaryLabel(questionRow(QuestionId::password).summary),
+                         std::string(14, '\xFE'));
     for (int i = 0; i < 6; ++i) {
-        panel.addSummaryLine(summaryLabel(QuestionId::lockTimeout), "05:00");
+        panel.addSummaryLine(summaryLabel(questionRow(QuestionId::lockTimeout).summary), "05:00");
     }
-    panel.addSummaryLine(summaryLabel(QuestionId::clock), std::string(27, 'c'));
-    panel.addSummaryLine(summaryLabel(QuestionId::hotkey), "");
+    panel.addSummaryLine(summaryLabel(questionRow(QuestionId::clock).summary),
+                         std::string(27, 'c'));
+    panel.addSummaryLine(summaryLabel(questionRow(QuestionId::hotkey).summary), "");
 
     EXPECT_TRUE(test::showsRows(
         console, 4,
