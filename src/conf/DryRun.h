@@ -31,6 +31,7 @@ public:
     FileStatus close() override { return {}; }
     void holdInterruptions() override { file_.holdInterruptions(); }
     void releaseInterruptions() override { file_.releaseInterruptions(); }
+    FileStatus checkIdentity() const override { return file_.checkIdentity(); }
 
 private:
     TargetFile& file_;

@@ -42,6 +42,9 @@ public:
     // an update in several steps is not cut short. Nothing to do where no such thing happens.
     virtual void holdInterruptions() {}
     virtual void releaseInterruptions() {}
+    // Fails when the open file is no longer the one its name leads to: deleted, or another
+    // file put in its place. Where the system cannot tell (DOS), it is taken to be.
+    virtual FileStatus checkIdentity() const { return {}; }
 };
 
 class FileSystem {
@@ -49,6 +52,8 @@ public:
     virtual ~FileSystem() = default;
     // Opens the file for reading only and closes it again.
     virtual FileStatus testExists(const std::string& name) = 0;
+    // Where the system has locks, the file stays locked against other writers while it is
+    // open, and one that another program holds open this way is refused.
     virtual FileStatus openReadWrite(const std::string& name,
                                      std::unique_ptr<TargetFile>& file) = 0;
     // The same for a file that is only read: every write to it fails.

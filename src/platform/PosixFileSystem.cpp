@@ -45,9 +45,34 @@ FileStatus openRegular(const std::string& name, int access, const std::string& d
     return {};
 }
 
+// Whether two files are one and the same.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Locks the whole file against other writers for as long as this open file lives; a file
+// system without such locks leaves it unlocked.
+FileStatus lockForWriting(int fd, const std::string& name) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        return {};
+    }
+    if (errno == EAGAIN || errno == EACCES) {
+        return {"File in use by another program", "while opening " + name};
+    }
+    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) {
+        return {};
+    }
+    return failure(errno, name, "while opening");
+}
+
 class PosixTargetFile : public TargetFile {
 public:
-    PosixTargetFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+    PosixTargetFile(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+        ::fstat(fd_, &opened_);
+    }
     ~PosixTargetFile() override {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -112,15 +137,34 @@ public:
     void holdInterruptions() override { hold_.emplace(); }
     void releaseInterruptions() override { hold_.reset(); }
 
+    FileStatus checkIdentity() const override {
+        struct stat now {};
+        struct stat named {};
+        bool there = ::fstat(fd_, &now) == 0 && now.st_nlink > 0 &&
+                     ::stat(name_.c_str(), &named) == 0 && sameFile(named, opened_);
+        if (there) {
+            return {};
+        }
+        return {"File deleted or replaced by another program",
+                "since it was opened, nothing written"};
+    }
+
 private:
     int fd_;
     std::string name_;
+    struct stat opened_ {};
     std::optional<SignalHold> hold_;
 };
 
 FileStatus open(const std::string& name, int access, std::unique_ptr<TargetFile>& file) {
     int fd = -1;
     FileStatus status = openRegular(name, access, "while opening", fd);
+    if (status.ok() && access == O_RDWR) {
+        status = lockForWriting(fd, name);
+        if (!status.ok()) {
+            ::close(fd);
+        }
+    }
     if (status.ok()) {
         file = std::make_unique<PosixTargetFile>(fd, name);
     }

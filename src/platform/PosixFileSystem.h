@@ -8,8 +8,9 @@ namespace sx {
 std::string describeFileError(int error, const std::string& name);
 
 // Files of the real file system. Opens never block and never acquire a controlling
-// terminal, and only regular files are accepted. An update holds back the signals that would
-// end the run.
+// terminal, and only regular files are accepted. A file open for writing holds a write lock on
+// its open file description (released when it closes), so a second writer that honours such
+// locks is refused. An update holds back the signals that would end the run.
 class PosixFileSystem : public FileSystem {
 public:
     FileStatus testExists(const std::string& name) override;

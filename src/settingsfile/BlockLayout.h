@@ -9,6 +9,7 @@ inline constexpr std::string_view utilityVersionDate = "11apr91";
 
 // Offsets of the settings block in the target file (0-based).
 namespace offsets {
+inline constexpr unsigned blockStart = 10;
 inline constexpr unsigned unlockPassword = 10;
 inline constexpr unsigned unlockPasswordLength = 25;
 inline constexpr unsigned alertBeepTicks = 27;

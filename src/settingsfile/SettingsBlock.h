@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,11 +23,37 @@ struct Corner {
 // Which of the file's two passwords a run edits.
 enum class PasswordField { unlock, master };
 
+// The bytes of the settings block that were read, as the file held them then. They may hold
+// a stored password, so they are wiped when they go.
+struct BlockBytes {
+    static constexpr std::size_t size = offsets::blockEnd - offsets::blockStart;
+    std::array<std::uint8_t, size> bytes{};
+    std::array<bool, size> read{};  // by offset from the block's start
+
+    void note(unsigned offset, std::uint8_t byte) {
+        if (offset >= offsets::blockStart && offset < offsets::blockEnd) {
+            bytes[offset - offsets::blockStart] = byte;
+            read[offset - offsets::blockStart] = true;
+        }
+    }
+
+    BlockBytes() = default;
+    BlockBytes(const BlockBytes&) = default;
+    BlockBytes& operator=(const BlockBytes&) = default;
+    ~BlockBytes() {
+        volatile std::uint8_t* data = bytes.data();
+        for (std::size_t i = 0; i < size; ++i) {
+            data[i] = 0;
+        }
+    }
+};
+
 // The settings of a file's block, each in its own type and knowing whether the run changed it.
 // Bytes that the file may hold beyond the values an answer gives are kept as they are, so
 // that they can be shown and checked.
 struct SettingsBlock {
     std::string versionDate;
+    BlockBytes asRead;  // compared with the file by the writer just before it commits
     PasswordField passwordField = PasswordField::unlock;
     Setting<std::string> password;  // the characters, decoded; may end with a carriage return
 

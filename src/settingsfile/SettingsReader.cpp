@@ -8,22 +8,27 @@
 namespace sx {
 namespace {
 
-// Reads bytes of an open file and keeps the first failure; from then on nothing more is read
-// and every byte reads as 0.
+// Reads bytes of an open file, noting each in `asRead`, and keeps the first failure; from
+// then on nothing more is read and every byte reads as 0.
 class ByteSource {
 public:
-    explicit ByteSource(TargetFile& file) : file_(file) {}
+    ByteSource(TargetFile& file, BlockBytes& asRead) : file_(file), asRead_(asRead) {}
     std::uint8_t readByte(unsigned offset) {
         std::uint8_t byte = 0;
         if (status_.ok()) {
             status_ = file_.readByte(offset, byte);
         }
-        return status_.ok() ? byte : 0;
+        if (!status_.ok()) {
+            return 0;
+        }
+        asRead_.note(offset, byte);
+        return byte;
     }
     const FileStatus& status() const { return status_; }
 
 private:
     TargetFile& file_;
+    BlockBytes& asRead_;
     FileStatus status_;
 };
 
@@ -94,7 +99,7 @@ ReadResult decodeSettings(TargetFile& file, bool masterMode, SettingsBlock& sett
     if (size < offsets::blockEnd) {
         return ReadResult::tooShort;
     }
-    ByteSource bytes(file);
+    ByteSource bytes(file, settings.asRead);
     ReadResult result = decodeBlock(bytes, masterMode, settings);
     status = bytes.status();
     return status.ok() ? result : ReadResult::failed;

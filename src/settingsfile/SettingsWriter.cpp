@@ -26,7 +26,32 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
+// Fails when the file is no longer the one read, or a byte of its block no longer holds what
+// was read: another program changed it meanwhile, and writing now would undo its change.
+FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
+    if (FileStatus same = file.checkIdentity(); !same.ok()) {
+        return same;
+    }
+    for (std::size_t i = 0; i < BlockBytes::size; ++i) {
+        if (!asRead.read[i]) {
+            continue;
+        }
+        std::uint8_t now = 0;
+        auto offset = static_cast<std::uint32_t>(offsets::blockStart + i);
+        if (FileStatus status = file.readByte(offset, now); !status.ok()) {
+            return status;
+        }
+        if (now != asRead.bytes[i]) {
+            return {"File changed by another program", "since it was read, nothing written"};
+        }
+    }
+    return {};
+}
+
 FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
+    if (FileStatus unchanged = checkUnchanged(file, settings.asRead); !unchanged.ok()) {
+        return unchanged;
+    }
     deriveWarnTime(settings, modes.detailed, modes.master);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     WipeOnExit wipeStaged(staged);

@@ -14,7 +14,9 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
 
 // Derives the warning time where the modes call for it and puts every changed setting into the
 // open file in one commit (see commitInPlace); the staged bytes are wiped afterwards, however
-// the commit ends. Touches no screen; returns what became of the commit.
+// the commit ends. Nothing is written when the file is no longer the one opened or its
+// settings block no longer holds the bytes read at the start (another program changed it).
+// Touches no screen; returns what became of the commit.
 FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
 
 }  // namespace sx

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
@@ -209,6 +210,60 @@ TEST(PosixFileSystem, NameThatVanishesBeforeTheOpen) {
     std::string report = "File not found while opening Sentinex.com";
     EXPECT_EQ(t.row(22), report + std::string(80 - report.size(), ' '));
     EXPECT_TRUE(fs::is_empty(t.dir));
+}
+
+TEST(PosixFileSystem, AFileOpenForWritingKeepsOtherWritersOutUntilItCloses) {
+    TestRun t;
+    t.writeSample();
+    std::string name = (t.dir / "Sentinex.com").string();
+    PosixFileSystem files;
+    std::unique_ptr<TargetFile> first;
+    ASSERT_TRUE(files.openReadWrite(name, first).ok());
+    FileStatus second = openForWriting(files, name);
+    EXPECT_EQ(second.message(), "File in use by another program while opening " + name);
+    std::unique_ptr<TargetFile> reader;
+    EXPECT_TRUE(files.openReadOnly(name, reader).ok()) << "reading needs no lock";
+    EXPECT_TRUE(files.testExists(name).ok());
+    EXPECT_TRUE(first->close().ok());
+    EXPECT_TRUE(openForWriting(files, name).ok()) << "the lock goes with the close";
+}
+
+TEST(PosixFileSystem, AnOpenFileKnowsWhetherItsNameStillLeadsToIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> meanwhile;
+        bool same;
+    };
+    const Case cases[] = {
+        {"untouched", [](const fs::path&) {}, true},
+        {"written in place", [](const fs::path& p) { std::ofstream(p, std::ios::app) << 'x'; },
+         true},
+        {"deleted", [](const fs::path& p) { fs::remove(p); }, false},
+        {"replaced",
+         [](const fs::path& p) {
+             std::ofstream(p.string() + ".new") << "other";
+             fs::rename(p.string() + ".new", p);
+         },
+         false},
+        {"renamed away", [](const fs::path& p) { fs::rename(p, p.string() + ".old"); }, false},
+    };
+    for (const Case& c : cases) {
+        TestRun t;
+        t.writeSample();
+        fs::path path = t.dir / "Sentinex.com";
+        PosixFileSystem files;
+        std::unique_ptr<TargetFile> file;
+        ASSERT_TRUE(files.openReadWrite(path.string(), file).ok());
+        c.meanwhile(path);
+        FileStatus identity = file->checkIdentity();
+        EXPECT_EQ(identity.ok(), c.same) << c.what;
+        if (!c.same) {
+            EXPECT_EQ(identity.message(),
+                      "File deleted or replaced by another program since it was opened, nothing "
+                      "written")
+                << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
     FileStatus close() override { return inner_->close(); }
     void holdInterruptions() override { inner_->holdInterruptions(); }
     void releaseInterruptions() override { inner_->releaseInterruptions(); }
+    FileStatus checkIdentity() const override { return inner_->checkIdentity(); }
 
 private:
     std::unique_ptr<TargetFile> inner_;
