@@ -26,7 +26,9 @@ inline DosResult dosCall(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, c
     return {!failed, ax};
 }
 
-enum class Access : std::uint8_t { readOnly = 0, readWrite = 2 };
+// Access and sharing modes of function 3Dh (the sharing part takes effect where SHARE or a
+// network is loaded): a reader lets others read and write, a writer keeps other writers out.
+enum class Access : std::uint8_t { readOnly = 0x40, readWrite = 0x22 };
 
 // Function 3Dh: opens an existing file; the value is its handle.
 inline DosResult openFile(const char* name, Access access) {

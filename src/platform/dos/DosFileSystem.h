@@ -8,9 +8,11 @@ namespace sx::dos {
 // a critical error (a write-protected disk, a drive not ready, a read fault) in the words for
 // the code the critical-error handler recorded. Names are refused when DOS would shorten them
 // to another file's 8.3 name, and devices (CON, NUL, ...) are refused as not plain files.
-// DOS has neither locks nor a file identity to check: a second writer is not kept out, and a
-// file deleted or replaced at its name while the run goes on is not noticed (checkIdentity
-// always passes); the settings block read again before the commit still catches a change.
+// The file is opened for writing with sharing mode "deny write", so that where SHARE or a
+// network is loaded a second writer is refused ("Sharing violation"); without them DOS keeps
+// no one out. DOS has no file identity to check: a file deleted or replaced at its name while
+// the run goes on is not noticed (checkIdentity always passes); the settings block read again
+// before the commit still catches a change.
 class DosFileSystem : public FileSystem {
 public:
     FileStatus testExists(const std::string& name) override;
