@@ -247,8 +247,8 @@ fs::path testMonitor() {
 // The folder of the refused start on an old DOS version (C:\OLDDOS).
 const char* const oldDosFolder = "OLDDOS";
 
-// One DOSBox session runs every case, one after the other, and then the program once more
-// under an older DOS version than it needs.
+// A DOSBox session for each machine type runs its cases one after the other; the colour one
+// then runs the program once more under an older DOS version than it needs.
 class DosSession : public testing::Environment {
 public:
     void SetUp() override {
