@@ -26,6 +26,15 @@ FileStatus writeAndSync(TargetFile& file, std::uint32_t first, const Bytes& byte
     return status.ok() ? file.sync() : status;
 }
 
+// Whether the range reads as `original` again. Only a failed write, never a failed flush, may
+// be judged this way: after a flush fails, what the file reads need not be what the disk holds.
+bool readsAsBefore(TargetFile& file, std::uint32_t first, const Bytes& original) {
+    Bytes now;
+    WipeOnExit wipeNow(now);
+    std::uint32_t last = first + static_cast<std::uint32_t>(original.size()) - 1;
+    return readRange(file, first, last, now).ok() && now == original;
+}
+
 // Holds back interruptions of the file's update for one scope.
 class InterruptionHold {
 public:
@@ -61,11 +70,19 @@ FileStatus commitInPlace(TargetFile& file, std::span<const StagedByte> staged) {
     for (const StagedByte& byte : staged) {
         updated[byte.offset - first] = byte.value;
     }
-    FileStatus failure = writeAndSync(file, first, updated);
+    FileStatus failure = file.writeAt(first, updated);
+    bool flushFailed = false;
+    if (failure.ok()) {
+        failure = file.sync();
+        flushFailed = !failure.ok();
+    }
     if (failure.ok()) {
         return failure;
     }
-    bool restored = writeAndSync(file, first, original).ok();
+    // A write that failed before changing a byte leaves the file as it was, even when the
+    // restore cannot be written either (a write past the file-size limit refuses both).
+    bool restored = writeAndSync(file, first, original).ok() ||
+                    (!flushFailed && readsAsBefore(file, first, original));
     return {failure.cause(),
             failure.place() + std::string(restored ? restoredNote : notRestoredNote)};
 }

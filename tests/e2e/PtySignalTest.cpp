@@ -139,7 +139,8 @@ TEST_F(PtyTest, AWritePastTheFileSizeLimitGetsTheFatalReport) {
     ASSERT_TRUE(run->waitUntil([&] {
         return rowStartsWith(*run, 24, "Hit any key to return to system");
     })) << run->screen().dump();
-    EXPECT_TRUE(rowStartsWith(*run, 22, "File too large while writing Sentinex.com"))
+    EXPECT_TRUE(rowStartsWith(*run, 22,
+                              "File too large while writing Sentinex.com, file restored unchanged"))
         << run->screen().dump();
     run->type(" ");
     std::optional<RunEnding> ending = run->waitForEnd();

@@ -91,6 +91,7 @@ TEST(CommitInPlace, AFailedWriteOrFlushRestoresTheRangeAndSaysSo) {
         {"write fails, nothing written", {1, 0, 0}, true, "Disk full"},
         {"write fails, part written", {1, 20, 0}, true, "Disk full"},
         {"flush fails", {0, 0, 1}, true, "Device I/O error"},
+        {"write and its restore fail, nothing written", {2, 0, 0}, true, "Disk full"},
         {"write and its restore fail, part written", {2, 20, 0}, false, "Disk full"},
         {"flush and the restore's flush fail", {0, 0, 2}, false, "Device I/O error"},
     };

@@ -36,6 +36,10 @@ TEST(WriteFailure, EndsWithTheFatalReportAndSaysWhetherTheFileWasRestored) {
          {2, 3, 0},
          "Disk full while writing Sentinex.com, file may be partly changed",
          false},
+        {"the restore fails too, but nothing was written",
+         {2, 0, 0},
+         "Disk full while writing Sentinex.com, file restored unchanged",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,7 +12,7 @@ namespace sx::test {
 // Failures to inject into the writes and flushes of a target file, counted down as they happen.
 struct Faults {
     int failingWrites = 0;               // so many of the next positioned writes fail
-    std::size_t bytesBeforeFailure = 0;  // what a failing write still puts in place first
+    std::size_t bytesBeforeFailure = 0;  // what the first failing write still puts in place
     int failingSyncs = 0;                // so many of the next flushes fail
 };
 
@@ -32,6 +32,7 @@ public:
         }
         --faults_.failingWrites;
         std::size_t partial = std::min(faults_.bytesBeforeFailure, bytes.size());
+        faults_.bytesBeforeFailure = 0;
         if (partial > 0) {
             static_cast<void>(inner_->writeAt(offset, bytes.first(partial)));
         }
