@@ -71,6 +71,22 @@ void takeOption(ConfRequest& request, const std::string& option) {
     }
 }
 
+// The settings that a run without "-all" asks for, as a list: "lock and password".
+std::string namesInNormalRuns() {
+    std::vector<std::string_view> names;
+    for (const QuestionRow& row : questionRows()) {
+        if ((row.askedIn & normalRun) != 0 && !row.settingName.empty()) {
+            names.push_back(row.settingName);
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        list += names[i];
+    }
+    return list;
+}
+
 void takeAssignment(ConfRequest& request, const std::string& arg) {
     auto equals = arg.find('=');
     std::string name = arg.substr(0, equals);
@@ -78,12 +94,10 @@ void takeAssignment(ConfRequest& request, const std::string& arg) {
     if (row == nullptr) {
         throw UsageError("no setting is named '" + name + "'");
     }
-    std::optional<QuestionId> id = row->id;
-    bool normalName = *id == QuestionId::lockTimeout || *id == QuestionId::password;
-    if (request.normal && !normalName) {
-        throw UsageError("with --normal only lock and password may be set");
+    if (request.normal && (row->askedIn & normalRun) == 0) {
+        throw UsageError("with --normal only " + namesInNormalRuns() + " may be set");
     }
-    if (*id == QuestionId::password) {
+    if (row->id == QuestionId::password) {
         if (equals != std::string::npos) {
             throw UsageError(
                 "the password is read from standard input: name it as 'password' alone");
@@ -98,10 +112,10 @@ void takeAssignment(ConfRequest& request, const std::string& arg) {
         throw UsageError("'" + arg + "' needs a value: " + name + "=VALUE");
     }
     std::string value = arg.substr(equals + 1);
-    if (!request.answers.emplace(*id, typedFromUtf8(value)).second) {
+    if (!request.answers.emplace(row->id, typedFromUtf8(value)).second) {
         throw UsageError(name + " is named twice");
     }
-    request.given.emplace(*id, value);
+    request.given.emplace(row->id, value);
 }
 
 }  // namespace

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "conf/FileFailure.h"
+#include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
-#include "questions/AnswerChecks.h"
-#include "questions/DefaultTexts.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/FieldEncoding.h"
-#include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SettingsWriter.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {
 
+using Q = QuestionId;
+
 // A time kept both as ASCII digits and as a word of ticks.
 struct TimeField {
-    const char* name;
+    QuestionId id;
     unsigned digits;
     unsigned digitCount;
     unsigned ticks;
@@ -24,11 +25,40 @@ struct TimeField {
 };
 
 constexpr TimeField timeFields[] = {
-    {"lock", offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks, &SettingsBlock::lockTimeout},
-    {"warn", offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTime},
-    {"blank", offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTime},
-    {"idle", offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleTime},
+    {Q::lockTimeout, offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks,
+     &SettingsBlock::lockTimeout},
+    {Q::warnTime, offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTime},
+    {Q::blankTime, offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTime},
+    {Q::idleTime, offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleTime},
 };
+
+// A setting stored as one of two bytes; any other byte has no text that its question could
+// be shown, so the byte itself is judged.
+struct TwoBytes {
+    QuestionId id;
+    Setting<std::uint8_t> SettingsBlock::*byte;
+    int first;
+    int second;
+    const char* meaning;
+};
+
+constexpr TwoBytes twoByteFields[] = {
+    {Q::popup, &SettingsBlock::popup, 1, 0, "(yes, no)"},
+    {Q::clock, &SettingsBlock::clockVector, clockVectors::soft, clockVectors::hard, "(soft, hard)"},
+};
+
+const TwoBytes* twoBytesOf(QuestionId id) {
+    for (const TwoBytes& field : twoByteFields) {
+        if (field.id == id) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+std::string nameOf(QuestionId id) {
+    return std::string(questionRow(id).settingName);
+}
 
 std::string range(unsigned first, unsigned count) {
     return count == 1
@@ -48,10 +78,9 @@ public:
     }
     void checkTime(const TimeField& field);
     void checkCorner();
-    void checkValue(const std::string& setting, const std::string& shown, const Verdict& verdict);
-    void checkWarning();
-    void checkByte(const std::string& setting, int value, int first, int second,
-                   const std::string& meaning);
+    void checkValue(const QuestionRow& row);
+    void checkWarning(const QuestionRow& row);
+    void checkByte(const QuestionRow& row, const TwoBytes& field);
     void checkPasswordLength(const std::string& setting, unsigned offset);
     std::vector<Finding> list() && { return std::move(list_); }
 
@@ -66,20 +95,21 @@ void Findings::checkTime(const TimeField& field) {
     bool digits =
         std::all_of(block.begin() + field.digits, block.begin() + field.digits + field.digitCount,
                     [](std::uint8_t b) { return b >= '0' && b <= '9'; });
+    std::string name = nameOf(field.id);
     if (!digits) {
-        badDigits_.push_back(field.name);
-        add(field.name, field.digitCount == 1
-                            ? "the byte at " + range(field.digits, 1) + " is not a decimal digit"
-                            : "the bytes at " + range(field.digits, field.digitCount) +
-                                  " are not all decimal digits");
+        badDigits_.push_back(name);
+        add(name, field.digitCount == 1
+                      ? "the byte at " + range(field.digits, 1) + " is not a decimal digit"
+                      : "the bytes at " + range(field.digits, field.digitCount) +
+                            " are not all decimal digits");
         return;
     }
     int seconds = (stored_.settings.*field.seconds).value;
     std::uint16_t stored = stored_.word(field.ticks);
     if (stored != secondsToTicks(seconds)) {
-        add(field.name, "tick word " + std::to_string(stored) + " at " + range(field.ticks, 2) +
-                            " disagrees with " + std::to_string(seconds) + " seconds, which are " +
-                            std::to_string(secondsToTicks(seconds)) + " ticks");
+        add(name, "tick word " + std::to_string(stored) + " at " + range(field.ticks, 2) +
+                      " disagrees with " + std::to_string(seconds) + " seconds, which are " +
+                      std::to_string(secondsToTicks(seconds)) + " ticks");
     }
 }
 
@@ -98,39 +128,42 @@ void Findings::checkCorner() {
         }
         return text;
     };
-    add("popup-pos", "row offsets " + list(words) + " at " + range(offsets::popupRowOffsets, 10) +
-                         " disagree with row " + std::to_string(corner.row) + ", column " +
-                         std::to_string(corner.column) + ", which give " + list(wanted));
+    add(nameOf(Q::popupPos), "row offsets " + list(words) + " at " +
+                                 range(offsets::popupRowOffsets, 10) + " disagree with row " +
+                                 std::to_string(corner.row) + ", column " +
+                                 std::to_string(corner.column) + ", which give " + list(wanted));
 }
 
-void Findings::checkValue(const std::string& setting, const std::string& shown,
-                          const Verdict& verdict) {
-    if (!verdict.accepted() && !badDigits(setting)) {
-        add(setting, "stored value \"" + shown + "\": " + verdict.message);
+// The stored value is shown to its question as its default text.
+void Findings::checkValue(const QuestionRow& row) {
+    std::string name(row.settingName);
+    std::string shown = row.defaultText(stored_.settings);
+    Verdict verdict = row.check(shown, stored_.settings);
+    if (!verdict.accepted() && !badDigits(name)) {
+        add(name, "stored value \"" + shown + "\": " + verdict.message);
     }
 }
 
 // Sound when the question would take it, or when it is what a new lock time-out brings along.
 // Not judged against a lock time-out whose digits are unreadable.
-void Findings::checkWarning() {
+void Findings::checkWarning(const QuestionRow& row) {
     const SettingsBlock& s = stored_.settings;
-    if (badDigits("lock")) {
+    if (badDigits(nameOf(Q::lockTimeout))) {
         return;
     }
     int lock = s.lockTimeout.value;
     bool lockAccepted = lock >= timeLimits::shortestOn && lock <= timeLimits::longest;
-    if (lockAccepted && s.warnTime.value == derivedWarnTime(lock)) {
-        return;
+    if (!lockAccepted || s.warnTime.value != derivedWarnTime(lock)) {
+        checkValue(row);
     }
-    std::string shown = timeText(s.warnTime.value);
-    checkValue("warn", shown, checkWarnTime(shown, lock));
 }
 
-void Findings::checkByte(const std::string& setting, int value, int first, int second,
-                         const std::string& meaning) {
-    if (value != first && value != second) {
-        add(setting, "byte " + std::to_string(value) + " is neither " + std::to_string(first) +
-                         " nor " + std::to_string(second) + " " + meaning);
+void Findings::checkByte(const QuestionRow& row, const TwoBytes& field) {
+    int value = (stored_.settings.*field.byte).value;
+    if (value != field.first && value != field.second) {
+        add(std::string(row.settingName), "byte " + std::to_string(value) + " is neither " +
+                                              std::to_string(field.first) + " nor " +
+                                              std::to_string(field.second) + " " + field.meaning);
     }
 }
 
@@ -142,29 +175,21 @@ void Findings::checkPasswordLength(const std::string& setting, unsigned offset) 
     }
 }
 
+// Each question that a run with "-all" would ask on the stored settings judges the value it
+// would be shown.
 void checkStoredValues(Findings& f, const SettingsBlock& s) {
-    std::string lock = timeText(s.lockTimeout.value);
-    f.checkValue("lock", lock, checkLockTimeout(lock));
-    f.checkWarning();
-    if (s.warnTime.value != 0) {
-        std::string beep = twoDigitText(s.warnBeep.value);
-        f.checkValue("warn-beep", beep, checkWarnBeep(beep));
+    for (const QuestionRow& row : questionRows()) {
+        if (row.check == nullptr || !askedAtItsTurn(row.id, s)) {
+            continue;
+        }
+        if (const TwoBytes* field = twoBytesOf(row.id)) {
+            f.checkByte(row, *field);
+        } else if (row.id == Q::warnTime) {
+            f.checkWarning(row);
+        } else {
+            f.checkValue(row);
+        }
     }
-    f.checkByte("popup", s.popup.value, 1, 0, "(yes, no)");
-    std::string corner = cornerText(s.popupCorner.value);
-    f.checkValue("popup-pos", corner, checkPopupPos(corner));
-    std::string blank = timeText(s.blankTime.value);
-    f.checkValue("blank", blank, checkBlankTime(blank));
-    std::string alert = twoDigitText(s.alertBeep.value);
-    f.checkValue("alert-beep", alert, checkAlertBeep(alert));
-    std::string hotkey(hotkeyName(s.hotkeyMask.value));
-    f.checkValue("hotkey", hotkey, checkHotkey(hotkey));
-    std::string idle = std::to_string(s.idleTime.value);
-    f.checkValue("idle", idle, checkIdleTime(idle));
-    std::string multiplex = hexText(s.multiplex.value);
-    f.checkValue("multiplex", multiplex, checkMultiplex(multiplex));
-    f.checkByte("clock", s.clockVector.value, clockVectors::soft, clockVectors::hard,
-                "(soft, hard)");
 }
 
 }  // namespace
@@ -173,14 +198,15 @@ std::vector<Finding> findInconsistencies(TargetFile& file) {
     std::uint64_t size = 0;
     throwIfFailed(file.size(size));
     if (size < offsets::blockEnd) {
-        return {{"file", "holds " + std::to_string(size) +
-                             " bytes; a settings block needs at least " +
-                             std::to_string(offsets::blockEnd)}};
+        return {{std::string(shownNames::file.name),
+                 "holds " + std::to_string(size) + " bytes; a settings block needs at least " +
+                     std::to_string(offsets::blockEnd)}};
     }
     StoredSettings stored;
     if (readStoredSettings(file, stored) == ReadResult::versionMismatch) {
-        return {{"version", "version date <" + stored.settings.versionDate + "> is not <" +
-                                std::string(utilityVersionDate) + ">; nothing else is checked"}};
+        return {{std::string(shownNames::version.name),
+                 "version date <" + stored.settings.versionDate + "> is not <" +
+                     std::string(utilityVersionDate) + ">; nothing else is checked"}};
     }
     Findings findings(stored);
     for (const TimeField& field : timeFields) {
@@ -188,8 +214,9 @@ std::vector<Finding> findInconsistencies(TargetFile& file) {
     }
     findings.checkCorner();
     checkStoredValues(findings, stored.settings);
-    findings.checkPasswordLength("password", offsets::unlockPasswordLength);
-    findings.checkPasswordLength("master-password", offsets::masterPasswordLength);
+    findings.checkPasswordLength(nameOf(Q::password), offsets::unlockPasswordLength);
+    findings.checkPasswordLength(std::string(shownNames::masterPassword.name),
+                                 offsets::masterPasswordLength);
     return std::move(findings).list();
 }
 

@@ -5,6 +5,7 @@
 
 #include "conf/JsonText.h"
 #include "questions/DefaultTexts.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/HotkeyNames.h"
 
 namespace sx {
@@ -12,97 +13,6 @@ namespace {
 
 constexpr int nameWidth = 17;
 constexpr int valueWidth = 8;
-
-struct ShowName {
-    const char* text;  // the text form's and set's name
-    const char* json;  // the JSON form's member
-};
-
-// Each line's names, in the order of both forms.
-constexpr ShowName showNames[] = {
-    {"file", "file"},
-    {"version", "versionDate"},
-    {"lock", "lock"},
-    {"password", "password"},
-    {"warn", "warn"},
-    {"warn-beep", "warnBeep"},
-    {"popup", "popup"},
-    {"popup-pos", "popupPos"},
-    {"blank", "blank"},
-    {"alert-beep", "alertBeep"},
-    {"hotkey", "hotkey"},
-    {"idle", "idle"},
-    {"multiplex", "multiplex"},
-    {"clock", "clock"},
-    {"master-password", "masterPassword"},
-};
-
-std::string timeDetails(int seconds, std::uint16_t ticks) {
-    std::string lead = seconds == 0 ? "off" : std::to_string(seconds) + " seconds";
-    return lead + ", tick word " + std::to_string(ticks);
-}
-
-std::string popupWord(int popupEnabled) {
-    return popupEnabled == 1 ? "yes" : popupEnabled == 0 ? "no" : "";
-}
-
-std::string orUnknown(const std::string& text) {
-    return text.empty() ? "?" : text;
-}
-
-std::string passwordText(const PasswordFacts& facts) {
-    std::string text = !facts.set() ? "none"
-                                    : "set, " + std::to_string(facts.length) + " characters, " +
-                                          (facts.carriageReturn ? "ends with a carriage return"
-                                                                : "no carriage return");
-    if (facts.lengthByte > static_cast<int>(offsets::passwordCapacity)) {
-        text += " (length byte " + std::to_string(facts.lengthByte) + ", read as 15)";
-    }
-    return text;
-}
-
-std::string rowOffsetsText(const StoredSettings& stored) {
-    std::string text = "row offsets";
-    for (std::uint16_t word : stored.popupRowOffsets()) {
-        text += " " + std::to_string(word);
-    }
-    return text;
-}
-
-}  // namespace
-
-std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
-                                TextCharset charset) {
-    const SettingsBlock& s = stored.settings;
-    std::string corner = "row " + std::to_string(s.popupCorner.value.row) + ", column " +
-                         std::to_string(s.popupCorner.value.column) + ", " + rowOffsetsText(stored);
-    return {
-        {"file", visibleText(fileName, charset), ""},
-        {"version", visibleFileBytes(s.versionDate, charset), ""},
-        {"lock", timeText(s.lockTimeout.value),
-         timeDetails(s.lockTimeout.value, stored.word(offsets::lockTimeoutTicks))},
-        {"password", passwordText(stored.password), ""},
-        {"warn", timeText(s.warnTime.value),
-         timeDetails(s.warnTime.value, stored.word(offsets::warnTimeTicks))},
-        {"warn-beep", twoDigitText(s.warnBeep.value), std::to_string(s.warnBeep.value) + " ticks"},
-        {"popup", orUnknown(popupWord(s.popup.value)), "byte " + std::to_string(s.popup.value)},
-        {"popup-pos", cornerText(s.popupCorner.value), corner},
-        {"blank", timeText(s.blankTime.value),
-         timeDetails(s.blankTime.value, stored.word(offsets::blankTimeTicks))},
-        {"alert-beep", twoDigitText(s.alertBeep.value),
-         s.alertBeep.value == 0 ? "off" : std::to_string(s.alertBeep.value) + " ticks"},
-        {"hotkey", orUnknown(std::string(hotkeyName(s.hotkeyMask.value))),
-         "mask " + std::to_string(s.hotkeyMask.value)},
-        {"idle", std::to_string(s.idleTime.value),
-         timeDetails(s.idleTime.value, stored.word(offsets::idleTicks))},
-        {"multiplex", hexText(s.multiplex.value), std::to_string(s.multiplex.value)},
-        {"clock", orUnknown(clockText(s.clockVector.value)),
-         "interrupt " + hexText(s.clockVector.value) + "h"},
-        {"master-password", passwordText(stored.masterPassword), ""},
-    };
-}
-
-namespace {
 
 std::string number(int value) {
     return std::to_string(value);
@@ -116,10 +26,34 @@ std::string textOrNull(const std::string& text) {
     return text.empty() ? "null" : jsonString(text);
 }
 
+std::string orUnknown(const std::string& text) {
+    return text.empty() ? "?" : text;
+}
+
+std::string popupWord(int popupEnabled) {
+    return popupEnabled == 1 ? "yes" : popupEnabled == 0 ? "no" : "";
+}
+
+std::string timeDetails(int seconds, std::uint16_t ticks) {
+    std::string lead = seconds == 0 ? "off" : std::to_string(seconds) + " seconds";
+    return lead + ", tick word " + std::to_string(ticks);
+}
+
 std::string timeJson(int seconds, std::uint16_t ticks) {
     return jsonObject({{"seconds", number(seconds)},
                        {"text", jsonString(timeText(seconds))},
                        {"ticks", number(ticks)}});
+}
+
+std::string passwordText(const PasswordFacts& facts) {
+    std::string text = !facts.set() ? "none"
+                                    : "set, " + std::to_string(facts.length) + " characters, " +
+                                          (facts.carriageReturn ? "ends with a carriage return"
+                                                                : "no carriage return");
+    if (facts.lengthByte > static_cast<int>(offsets::passwordCapacity)) {
+        text += " (length byte " + std::to_string(facts.lengthByte) + ", read as 15)";
+    }
+    return text;
 }
 
 std::string passwordJson(const PasswordFacts& facts) {
@@ -129,7 +63,17 @@ std::string passwordJson(const PasswordFacts& facts) {
                        {"lengthByte", number(facts.lengthByte)}});
 }
 
-std::string popupPosJson(const StoredSettings& stored) {
+std::string cornerDetails(const StoredSettings& stored) {
+    Corner corner = stored.settings.popupCorner.value;
+    std::string text =
+        "row " + number(corner.row) + ", column " + number(corner.column) + ", row offsets";
+    for (std::uint16_t word : stored.popupRowOffsets()) {
+        text += " " + number(word);
+    }
+    return text;
+}
+
+std::string cornerJson(const StoredSettings& stored) {
     std::vector<std::string> words;
     for (std::uint16_t word : stored.popupRowOffsets()) {
         words.push_back(number(word));
@@ -139,41 +83,180 @@ std::string popupPosJson(const StoredSettings& stored) {
                        {"rowOffsets", jsonArray(words)}});
 }
 
+// What show tells of a setting of the question table beyond its name: its value, when that is
+// not the question's default text (a "?" when that is empty), the details behind it and its
+// member of the JSON form.
+struct ShowForm {
+    QuestionId id{};
+    std::string (*value)(const StoredSettings& stored) = nullptr;
+    std::string (*details)(const StoredSettings& stored) = nullptr;
+    std::string (*json)(const StoredSettings& stored) = nullptr;
+};
+
+using St = StoredSettings;
+using Q = QuestionId;
+
+constexpr ShowForm showForms[] = {
+    {.id = Q::lockTimeout,
+     .details =
+         [](const St& s) {
+             return timeDetails(s.settings.lockTimeout.value, s.word(offsets::lockTimeoutTicks));
+         },
+     .json =
+         [](const St& s) {
+             return timeJson(s.settings.lockTimeout.value, s.word(offsets::lockTimeoutTicks));
+         }},
+    {.id = Q::password,
+     .value = [](const St& s) { return passwordText(s.password); },
+     .json = [](const St& s) { return passwordJson(s.password); }},
+    {.id = Q::warnTime,
+     .details =
+         [](const St& s) {
+             return timeDetails(s.settings.warnTime.value, s.word(offsets::warnTimeTicks));
+         },
+     .json =
+         [](const St& s) {
+             return timeJson(s.settings.warnTime.value, s.word(offsets::warnTimeTicks));
+         }},
+    {.id = Q::warnBeep,
+     .details = [](const St& s) { return number(s.settings.warnBeep.value) + " ticks"; },
+     .json =
+         [](const St& s) {
+             return jsonObject({{"ticks", number(s.settings.warnBeep.value)}});
+         }},
+    {.id = Q::popup,
+     .value = [](const St& s) { return orUnknown(popupWord(s.settings.popup.value)); },
+     .details = [](const St& s) { return "byte " + number(s.settings.popup.value); },
+     .json =
+         [](const St& s) {
+             std::string popup = popupWord(s.settings.popup.value);
+             return jsonObject({{"byte", number(s.settings.popup.value)},
+                                {"enabled", popup.empty() ? "null" : boolean(popup == "yes")}});
+         }},
+    {.id = Q::popupPos, .details = cornerDetails, .json = cornerJson},
+    {.id = Q::blankTime,
+     .details =
+         [](const St& s) {
+             return timeDetails(s.settings.blankTime.value, s.word(offsets::blankTimeTicks));
+         },
+     .json =
+         [](const St& s) {
+             return timeJson(s.settings.blankTime.value, s.word(offsets::blankTimeTicks));
+         }},
+    {.id = Q::alertBeep,
+     .details =
+         [](const St& s) {
+             int ticks = s.settings.alertBeep.value;
+             return ticks == 0 ? std::string("off") : number(ticks) + " ticks";
+         },
+     .json =
+         [](const St& s) {
+             return jsonObject({{"ticks", number(s.settings.alertBeep.value)}});
+         }},
+    {.id = Q::hotkey,
+     .details = [](const St& s) { return "mask " + number(s.settings.hotkeyMask.value); },
+     .json =
+         [](const St& s) {
+             std::uint8_t mask = s.settings.hotkeyMask.value;
+             return jsonObject(
+                 {{"mask", number(mask)}, {"letters", textOrNull(std::string(hotkeyName(mask)))}});
+         }},
+    {.id = Q::idleTime,
+     .details =
+         [](const St& s) {
+             return timeDetails(s.settings.idleTime.value, s.word(offsets::idleTicks));
+         },
+     .json =
+         [](const St& s) {
+             return jsonObject({{"seconds", number(s.settings.idleTime.value)},
+                                {"ticks", number(s.word(offsets::idleTicks))}});
+         }},
+    {.id = Q::multiplex,
+     .details = [](const St& s) { return number(s.settings.multiplex.value); },
+     .json =
+         [](const St& s) {
+             return jsonObject({{"value", number(s.settings.multiplex.value)},
+                                {"hex", jsonString(hexText(s.settings.multiplex.value))}});
+         }},
+    {.id = Q::clock,
+     .details =
+         [](const St& s) { return "interrupt " + hexText(s.settings.clockVector.value) + "h"; },
+     .json =
+         [](const St& s) {
+             return jsonObject({{"vector", number(s.settings.clockVector.value)},
+                                {"name", textOrNull(clockText(s.settings.clockVector.value))}});
+         }},
+};
+
+// A setting without a form of its own shows its value alone, also in the JSON form.
+constexpr ShowForm plainForm{};
+
+const ShowForm& showForm(QuestionId id) {
+    for (const ShowForm& form : showForms) {
+        if (form.id == id) {
+            return form;
+        }
+    }
+    return plainForm;
+}
+
+std::string shownValue(const QuestionRow& row, const StoredSettings& stored) {
+    const ShowForm& form = showForm(row.id);
+    return form.value != nullptr ? form.value(stored) : orUnknown(row.defaultText(stored.settings));
+}
+
+// The rows that name a setting, in the order of both forms.
+template <typename Visit>
+void forEachSetting(Visit visit) {
+    for (const QuestionRow& row : questionRows()) {
+        if (!row.settingName.empty()) {
+            visit(row);
+        }
+    }
+}
+
 JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& stored) {
-    const SettingsBlock& s = stored.settings;
-    std::string popup = popupWord(s.popup.value);
-    return {
+    JsonMembers members = {
         {"format", number(1)},
-        {"file", jsonString(fileName)},
-        {"versionDate", jsonString(s.versionDate)},
-        {"lock", timeJson(s.lockTimeout.value, stored.word(offsets::lockTimeoutTicks))},
-        {"password", passwordJson(stored.password)},
-        {"warn", timeJson(s.warnTime.value, stored.word(offsets::warnTimeTicks))},
-        {"warnBeep", jsonObject({{"ticks", number(s.warnBeep.value)}})},
-        {"popup", jsonObject({{"byte", number(s.popup.value)},
-                              {"enabled", popup.empty() ? "null" : boolean(popup == "yes")}})},
-        {"popupPos", popupPosJson(stored)},
-        {"blank", timeJson(s.blankTime.value, stored.word(offsets::blankTimeTicks))},
-        {"alertBeep", jsonObject({{"ticks", number(s.alertBeep.value)}})},
-        {"hotkey",
-         jsonObject({{"mask", number(s.hotkeyMask.value)},
-                     {"letters", textOrNull(std::string(hotkeyName(s.hotkeyMask.value)))}})},
-        {"idle", jsonObject({{"seconds", number(s.idleTime.value)},
-                             {"ticks", number(stored.word(offsets::idleTicks))}})},
-        {"multiplex", jsonObject({{"value", number(s.multiplex.value)},
-                                  {"hex", jsonString(hexText(s.multiplex.value))}})},
-        {"clock", jsonObject({{"vector", number(s.clockVector.value)},
-                              {"name", textOrNull(clockText(s.clockVector.value))}})},
-        {"masterPassword", passwordJson(stored.masterPassword)},
+        {shownNames::file.key, jsonString(fileName)},
+        {shownNames::version.key, jsonString(stored.settings.versionDate)},
     };
+    forEachSetting([&](const QuestionRow& row) {
+        const ShowForm& form = showForm(row.id);
+        members.push_back({row.key(), form.json != nullptr ? form.json(stored)
+                                                           : jsonString(shownValue(row, stored))});
+    });
+    members.push_back({shownNames::masterPassword.key, passwordJson(stored.masterPassword)});
+    return members;
 }
 
 }  // namespace
 
+std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
+                                TextCharset charset) {
+    std::vector<ShowLine> lines = {
+        {std::string(shownNames::file.name), visibleText(fileName, charset), ""},
+        {std::string(shownNames::version.name),
+         visibleFileBytes(stored.settings.versionDate, charset), ""},
+    };
+    forEachSetting([&](const QuestionRow& row) {
+        const ShowForm& form = showForm(row.id);
+        lines.push_back({std::string(row.settingName), shownValue(row, stored),
+                         form.details != nullptr ? form.details(stored) : ""});
+    });
+    lines.push_back(
+        {std::string(shownNames::masterPassword.name), passwordText(stored.masterPassword), ""});
+    return lines;
+}
+
 std::string showJsonKey(const std::string& name) {
-    for (const ShowName& names : showNames) {
-        if (name == names.text) {
-            return names.json;
+    if (const QuestionRow* row = rowNamed(name)) {
+        return std::string(row->key());
+    }
+    for (const ShownName& shown :
+         {shownNames::file, shownNames::version, shownNames::masterPassword}) {
+        if (name == shown.name) {
+            return std::string(shown.key);
         }
     }
     return name;

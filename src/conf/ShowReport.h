@@ -2,12 +2,26 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conf/StoredSettings.h"
 #include "conf/VisibleText.h"
 
 namespace sx {
+
+// How show names what it tells beside the settings of the question table: the name of the text
+// form's line (and of check's findings) and the member of the JSON form.
+struct ShownName {
+    std::string_view name;
+    std::string_view key;
+};
+
+namespace shownNames {
+inline constexpr ShownName file{"file", "file"};
+inline constexpr ShownName version{"version", "versionDate"};
+inline constexpr ShownName masterPassword{"master-password", "masterPassword"};
+}  // namespace shownNames
 
 // One line of the text form: the setting's name, its value as `set` takes it, the details.
 struct ShowLine {
@@ -16,7 +30,8 @@ struct ShowLine {
     std::string details;
 };
 
-// The lines of the text form, in its order.
+// The lines of the text form: the file, the version date, each setting that the question table
+// names, in its order, and the master password.
 std::vector<ShowLine> showLines(const std::string& fileName, const StoredSettings& stored,
                                 TextCharset charset);
 

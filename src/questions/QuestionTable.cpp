@@ -52,6 +52,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::warnBeep,
      .summary = {"    Warning Beep Duration"},
      .settingName = "warn-beep",
+     .jsonKey = "warnBeep",
      .askedIn = detailedRun,
      .askedWhen = [](const S& s) { return s.warnTime.value != 0; },
      .notAskedReason = "not asked while the timeout warning is off (warn 00:00)",
@@ -76,6 +77,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::popupPos,
      .summary = {"    Row:Col For Pop up Window"},
      .settingName = "popup-pos",
+     .jsonKey = "popupPos",
      .askedIn = detailedRun,
      .askedWhen = [](const S& s) { return !(s.popup.changed && s.popup.value == 0); },
      .notAskedReason = "not asked when the pop-up window is switched off (popup=no)",
@@ -103,6 +105,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .help = helpPages::alertBeep,
      .summary = {"  Lockout Alert Beep Duration"},
      .settingName = "alert-beep",
+     .jsonKey = "alertBeep",
      .askedIn = detailedRun,
      .prompt = "  Duration of lockout advisory beep (ticks)?",
      .tabColumn = 58,
@@ -189,6 +192,10 @@ constexpr auto detailedOrder = orderIn<detailedRun>();
 constexpr auto masterOrder = orderIn<masterRun>();
 
 }  // namespace
+
+std::span<const QuestionRow> questionRows() {
+    return rows;
+}
 
 const QuestionRow& questionRow(QuestionId id) {
     for (const QuestionRow& row : rows) {

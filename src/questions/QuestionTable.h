@@ -33,8 +33,10 @@ struct QuestionRow {
     QuestionId id{};
     HelpPage help{};
     SummaryLabel summary{};
-    std::string_view settingName{};  // its name on sxconf's command line and in its messages
-    unsigned askedIn = 0;            // RunKinds
+    std::string_view
+        settingName{};           // its name on sxconf's command line, in its messages and output
+    std::string_view jsonKey{};  // its member in sxconf's JSON, where that is not settingName
+    unsigned askedIn = 0;        // RunKinds
     // Whether the question is asked when its turn comes, on the answers settled so far
     // (nullptr: always), and why not, as sxconf tells it.
     bool (*askedWhen)(const SettingsBlock& settings) = nullptr;
@@ -51,7 +53,12 @@ struct QuestionRow {
     Verdict (*check)(std::string_view answer, const SettingsBlock& settings) = nullptr;
     // Stores an accepted value, marking the setting changed.
     void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
+
+    std::string_view key() const { return jsonKey.empty() ? settingName : jsonKey; }
 };
+
+// Every row, in the order of a run with "-all".
+std::span<const QuestionRow> questionRows();
 
 // The row of a question.
 const QuestionRow& questionRow(QuestionId id);
