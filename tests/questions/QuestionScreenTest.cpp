@@ -158,8 +158,9 @@ TEST(QuestionScreen, TheNextAnswerWipesTheMessageAndTheAcceptedOneIsListed) {
     EXPECT_EQ(screen.errorLine(), std::string(78, ' '));
     EXPECT_EQ(screen.run.settings.lockTimeout.value, 600);
     EXPECT_TRUE(screen.run.settings.lockTimeout.changed);
-    EXPECT_EQ(screen.cells(4, 1, 40),
-              summaryLabel(questionRow(QuestionId::lockTimeout).summary).replace(34, 5, "10:00"));
+    EXPECT_TRUE(test::showsRows(
+        screen.console, 4,
+        {"|  Keyboard Timeout Value··········10:00                                         |"}));
 }
 
 TEST(QuestionScreen, TheStoredValueTypedAgainCountsAsAChange) {
@@ -337,24 +338,25 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
         Modes modes;
         const char* stored;
         const char* typed;
-        const char* value;
+        std::string_view summary;  // row 4
         bool changed;
     };
-    const std::string squares(14, cp437::blackSquare);
+    constexpr std::string_view squares =
+        "|  Unlock Password········■■■■■■■■■■■■■■                                         |";
+    constexpr std::string_view bypassed =
+        "|  Unlock Password········(p/w bypassed)                                         |";
     const Case cases[] = {
-        {{}, "abcdefghijklmn\r", "\r", squares.c_str(), true},
-        {{}, "", "abcd\rabcd\r", squares.c_str(), true},
-        {{true, false}, "", "ab\r$\r", "(p/w bypassed)", false},
-        {{true, true}, "", "$\r", "(p/w bypassed)", false},
+        {{}, "abcdefghijklmn\r", "\r", squares, true},
+        {{}, "", "abcd\rabcd\r", squares, true},
+        {{true, false}, "", "ab\r$\r", bypassed, false},
+        {{true, true}, "", "$\r", bypassed, false},
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
         screen.run.settings.password.value = c.stored;
         screen.keys.type(c.typed);
         EXPECT_EQ(screen.askPassword(), Asked::settled);
-        EXPECT_EQ(screen.cells(4, 1, 40),
-                  summaryLabel(questionRow(QuestionId::password).summary) + c.value + " ")
-            << c.typed;
+        EXPECT_TRUE(test::showsRows(screen.console, 4, {c.summary})) << c.typed;
         EXPECT_EQ(screen.run.settings.password.changed, c.changed) << c.typed;
         EXPECT_EQ(screen.errorLine(), std::string(78, ' ')) << c.typed;
     }

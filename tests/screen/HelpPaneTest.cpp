@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 #include "questions/QuestionTable.h"
 #include "support/ScreenRows.h"
 #include "support/ScreenText.h"
@@ -12,23 +15,9 @@ namespace {
 using test::rowText;
 using test::screenDump;
 
-// A pane row as on the screen: column 1 blank, the marks in columns 2-5, the bar in column 6
-// and the text from column 7, padded with blanks to 80 columns.
-std::string paneRow(const std::string& marks, const std::string& text) {
-    std::string row = " " + marks + "\xB3" + text;
-    row.resize(Console::columns, ' ');
-    return row;
-}
-
 class HelpPaneTest : public ::testing::Test {
 protected:
     static HelpPage lines(QuestionId page) { return questionRow(page).help; }
-    static std::string pageLine(QuestionId page, int line) {
-        HelpPage all = lines(page);
-        return line <= static_cast<int>(all.size())
-                   ? withNames(all[static_cast<std::size_t>(line - 1)])
-                   : "";
-    }
     void show(QuestionId page) { pane.showHelp(lines(page)); }
 
     Console console;
@@ -56,32 +45,145 @@ TEST_F(HelpPaneTest, ShowHelpDrawsTheFirstSevenLinesWithMarksAndColours) {
          ":hhhhhshhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:"}));
 }
 
+// Rows 15-21 after `downs` scrolls down, then `ups` up: the marks in columns 2-5 (an up arrow
+// in row 17, "more" in row 18, a down arrow in row 19, each where there is more to see), the
+// bar in column 6 and the page's lines from `firstLine` on.
 struct ScrollCase {
     QuestionId page;
     int downs;
     int ups;
     int firstLine;
-    const char* upMark;    // row 17, columns 2-5
-    const char* moreMark;  // row 18
-    const char* downMark;  // row 19
+    std::array<std::string_view, 7> rows;
 };
 
-constexpr const char* none = "    ";
-constexpr const char* up = " \x18  ";
-constexpr const char* down = " \x19  ";
-
 const ScrollCase scrollCases[] = {
-    {QuestionId::fileName, 0, 0, 1, none, "more", down},
-    {QuestionId::fileName, 1, 0, 2, up, "more", down},
-    {QuestionId::fileName, 3, 0, 4, up, "more", none},    // middle to bottom drops the down arrow
-    {QuestionId::fileName, 1, 1, 1, none, "more", down},  // middle to top drops the up arrow
-    {QuestionId::popupPos, 1, 0, 2, up, "more", down},
-    {QuestionId::popupPos, 9, 0, 10, up, "more", down},  // the whole picture, lines 10-16
-    {QuestionId::popupPos, 10, 0, 11, up, "more", down},
-    {QuestionId::popupPos, 11, 0, 12, up, "more", none},
-    {QuestionId::lockTimeout, 0, 0, 1, none, none, none},  // 6 lines
-    {QuestionId::multiplex, 0, 0, 1, none, none, none},    // 7 lines
-    {QuestionId::warnBeep, 0, 0, 1, none, none, none},     // 5 lines: rows 20-21 only the bar
+    {QuestionId::fileName,
+     0,
+     0,
+     1,
+     {"|     │     Specify the filename of the Sentinex.com program file you wish to    |",
+      "|     │update.  Include the drive and directory as well if the file is not in    |",
+      "|     │the current directory.  Pressing Enter alone at any prompt takes the      |",
+      "| more│default value shown in parentheses; the defaults are generally safe.      |",
+      "|  ↓  │There is no default for the password.                                     |",
+      "|     │                                                                          |",
+      "|     │  NOTE:  You can abort SXSetup by entering a '!' at any prompt.           |"}},
+    {QuestionId::fileName,
+     1,
+     0,
+     2,
+     {"|     │update.  Include the drive and directory as well if the file is not in    |",
+      "|     │the current directory.  Pressing Enter alone at any prompt takes the      |",
+      "|  ↑  │default value shown in parentheses; the defaults are generally safe.      |",
+      "| more│There is no default for the password.                                     |",
+      "|  ↓  │                                                                          |",
+      "|     │  NOTE:  You can abort SXSetup by entering a '!' at any prompt.           |",
+      "|     │         Sentinex will not be updated if you abort.                       |"}},
+    // middle to bottom drops the down arrow
+    {QuestionId::fileName,
+     3,
+     0,
+     4,
+     {"|     │default value shown in parentheses; the defaults are generally safe.      |",
+      "|     │There is no default for the password.                                     |",
+      "|  ↑  │                                                                          |",
+      "| more│  NOTE:  You can abort SXSetup by entering a '!' at any prompt.           |",
+      "|     │         Sentinex will not be updated if you abort.                       |",
+      "|     │                                                                          |",
+      "|     │     SXSetup -all        : Asks more detailed configuration questions.    |"}},
+    // middle to top drops the up arrow
+    {QuestionId::fileName,
+     1,
+     1,
+     1,
+     {"|     │     Specify the filename of the Sentinex.com program file you wish to    |",
+      "|     │update.  Include the drive and directory as well if the file is not in    |",
+      "|     │the current directory.  Pressing Enter alone at any prompt takes the      |",
+      "| more│default value shown in parentheses; the defaults are generally safe.      |",
+      "|  ↓  │There is no default for the password.                                     |",
+      "|     │                                                                          |",
+      "|     │  NOTE:  You can abort SXSetup by entering a '!' at any prompt.           |"}},
+    {QuestionId::popupPos,
+     1,
+     0,
+     2,
+     {"|     │giving the ROW:COL of its top left corner.  The window is 5 lines deep    |",
+      "|     │and 24 columns wide, including its drop shadow, so the row must be in     |",
+      "|  ↑  │the range 1 to 21 and the column in the range 1 to 57.                    |",
+      "| more│     Enter the position in the form 'RR:CC' with leading zeroes, for      |",
+      "|  ↓  │example '06:02' for row 6, column 2 (not '6:2').                          |",
+      "|     │     Press the down arrow key several times to see a picture of the       |",
+      "|     │pop up window at its default position below.                              |"}},
+    // the whole picture
+    {QuestionId::popupPos,
+     9,
+     0,
+     10,
+     {"|     │      The check mark (√) indicates        123456789:123456789 1234        |",
+      "|     │the corner whose ROW:COL you would      1 √════════════════════╕          |",
+      "|  ↑  │specify at this query.  The orginal     2 │ Keyboard is Locked │░░        |",
+      "| more│default is row 5, column 11.  You       3 │ ∙ Enter Password ∙ │░░        |",
+      "|  ↓  │cannot exceed row 21 even if your       4 ╘════════════════════╛░░        |",
+      "|     │video card has the capability.  This    5   ░░░░░░░░░░░░░░░░░░░░░░        |",
+      "|     │is because many programs reset the screen to 25 lines when they start,    |"}},
+    {QuestionId::popupPos,
+     10,
+     0,
+     11,
+     {"|     │the corner whose ROW:COL you would      1 √════════════════════╕          |",
+      "|     │specify at this query.  The orginal     2 │ Keyboard is Locked │░░        |",
+      "|  ↑  │default is row 5, column 11.  You       3 │ ∙ Enter Password ∙ │░░        |",
+      "| more│cannot exceed row 21 even if your       4 ╘════════════════════╛░░        |",
+      "|  ↓  │video card has the capability.  This    5   ░░░░░░░░░░░░░░░░░░░░░░        |",
+      "|     │is because many programs reset the screen to 25 lines when they start,    |",
+      "|     │and a window placed below row 21 would then run off the screen.           |"}},
+    {QuestionId::popupPos,
+     11,
+     0,
+     12,
+     {"|     │specify at this query.  The orginal     2 │ Keyboard is Locked │░░        |",
+      "|     │default is row 5, column 11.  You       3 │ ∙ Enter Password ∙ │░░        |",
+      "|  ↑  │cannot exceed row 21 even if your       4 ╘════════════════════╛░░        |",
+      "| more│video card has the capability.  This    5   ░░░░░░░░░░░░░░░░░░░░░░        |",
+      "|     │is because many programs reset the screen to 25 lines when they start,    |",
+      "|     │and a window placed below row 21 would then run off the screen.           |",
+      "|     │     Press Enter alone to keep the position shown in parentheses.         |"}},
+    // 6 lines
+    {QuestionId::lockTimeout,
+     0,
+     0,
+     1,
+     {"|     │     Specify the amount of time you wish to elapse before Sentinex        |",
+      "|     │seizes the keyboard.  Once this much time has passed without a key        |",
+      "|     │being pressed, the keyboard is locked.  Enter the time as MM:SS           |",
+      "|     │(minutes and seconds) with leading zeroes, e.g. '09:05', not '9:5'.       |",
+      "|     │     The minimum value is '00:06' (six seconds), and the maximum          |",
+      "|     │value is '59:59' (59 minutes and 59 seconds).                             |",
+      "|     │                                                                          |"}},
+    // 7 lines
+    {QuestionId::multiplex,
+     0,
+     0,
+     1,
+     {"|     │     Sentinex makes use of the multiplex interrupt x'2F'.  Sentinex       |",
+      "|     │needs a multiplex number of its own on this interrupt, by which it        |",
+      "|     │identifies itself.  Programs like Sentinex may use the numbers x'C0'      |",
+      "|     │through x'FF'.  The default number is x'CC'; change it only if other      |",
+      "|     │software on your system already uses x'CC'.                               |",
+      "|     │     Specify the number in hexadecimal, as two digits from 'C0' to        |",
+      "|     │'FF', for example 'CC'.                                                   |"}},
+    // 5 lines: rows 20-21 only the bar
+    {QuestionId::warnBeep,
+     0,
+     0,
+     1,
+     {"|     │     Since you opted to enable the timeout warning above, now specify     |",
+      "|     │the length of the warning tone.  The length is given in units of          |",
+      "|     │1/18th of a second, from 1 to 16.  The default value of 4 gives a         |",
+      "|     │tone of about a quarter of a second, which is usually enough to get       |",
+      "|     │your attention.                                                           |",
+      "|     │                                                                          |",
+      "|     │                                                                          |"}},
 };
 
 TEST_F(HelpPaneTest, ScrollingShowsTheLinesFromFirstLineAndTheMatchingMarks) {
@@ -94,15 +196,9 @@ TEST_F(HelpPaneTest, ScrollingShowsTheLinesFromFirstLineAndTheMatchingMarks) {
             pane.scrollUp();
         }
         SCOPED_TRACE("page " + std::to_string(static_cast<int>(c.page)) + ", " +
-                     std::to_string(c.downs) + " down, " + std::to_string(c.ups) + " up" +
-                     screenDump(console));
+                     std::to_string(c.downs) + " down, " + std::to_string(c.ups) + " up");
         ASSERT_EQ(pane.firstLine(), c.firstLine);
-        const std::string marks[7] = {none, none, c.upMark, c.moreMark, c.downMark, none, none};
-        for (int r = 0; r < 7; ++r) {
-            EXPECT_EQ(rowText(console, 15 + r),
-                      paneRow(marks[r], pageLine(c.page, c.firstLine + r)))
-                << "row " << 15 + r;
-        }
+        EXPECT_TRUE(test::showsRows(console, 15, c.rows));
     }
 }
 
@@ -149,7 +245,9 @@ TEST_F(HelpPaneTest, ShowHelpStartsAgainFromTheFirstLine) {
     show(QuestionId::popupPos);
     EXPECT_EQ(pane.firstLine(), 1);
     EXPECT_EQ(pane.currentPage().data(), lines(QuestionId::popupPos).data());
-    EXPECT_EQ(rowText(console, 15), paneRow(none, pageLine(QuestionId::popupPos, 1)));
+    EXPECT_TRUE(test::showsRows(
+        console, 15,
+        {"|     │     You can specify where on the screen the pop up window appears by     |"}));
 }
 
 TEST_F(HelpPaneTest, ClearBlanksRowsFifteenToTwentyTwoOnly) {

@@ -6,8 +6,8 @@
 #include "platform/RecordedTones.h"
 #include "questions/QuestionTable.h"
 #include "screen/ColourScheme.h"
-#include "screen/Names.h"
 #include "screen/ScreenLayout.h"
+#include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 
 namespace sx {
@@ -193,8 +193,9 @@ TEST_F(LineEditorTest, ArrowsScrollTheHelpPaneAndTypingGoesOn) {
     EXPECT_EQ(fieldRowText(), rowWith(65, "abcd"));
     EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'d', 15, 0}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
-    const std::string line4 = withNames(questionRow(QuestionId::fileName).help[3]);
-    EXPECT_EQ(test::cellsText(console, 15, 7, 6 + static_cast<int>(line4.size())), line4);
+    EXPECT_TRUE(test::showsRows(
+        console, 15,
+        {"|     │default value shown in parentheses; the defaults are generally safe.      |"}));
 }
 
 // A pane redraw between keys leaves the pane's colours selected (at the bottom of page 1 the

@@ -36,7 +36,7 @@ struct ExpectedRow {
 };
 
 // Sorts the lines into rows; false when a line is none of the three kinds, or stands first.
-bool parse(std::initializer_list<std::string_view> lines, std::vector<ExpectedRow>& rows) {
+bool parse(std::span<const std::string_view> lines, std::vector<ExpectedRow>& rows) {
     for (std::string_view line : lines) {
         std::size_t mark = line.find_first_not_of(' ');
         if (!line.empty() && line.front() == '|') {
@@ -76,6 +76,11 @@ std::string colourRow(const Console& console, int row) {
 
 ::testing::AssertionResult showsRows(const Console& console, int firstRow,
                                      std::initializer_list<std::string_view> expected) {
+    return showsRows(console, firstRow, std::span<const std::string_view>(expected));
+}
+
+::testing::AssertionResult showsRows(const Console& console, int firstRow,
+                                     std::span<const std::string_view> expected) {
     std::vector<ExpectedRow> rows;
     if (!parse(expected, rows)) {
         return ::testing::AssertionFailure() << "the expected rows are not written as rows";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ namespace sx::test {
 // On a mismatch the message shows the actual rows in the same form, ready to paste back.
 ::testing::AssertionResult showsRows(const Console& console, int firstRow,
                                      std::initializer_list<std::string_view> expected);
+// The same for rows kept in a table of cases.
+::testing::AssertionResult showsRows(const Console& console, int firstRow,
+                                     std::span<const std::string_view> expected);
 
 // A row of the screen as showsRows writes it: glyphs, or colour letters.
 std::string glyphRow(const Console& console, int row);
