@@ -25,8 +25,8 @@ TEST_F(PtyTest, StartedTooSmallItWaitsWithOneLineAndDropsKeysThenDraws) {
     ASSERT_TRUE(run->waitUntilTypedIsRead());
     run->resize(25, 80);
     ASSERT_TRUE(waitForField(*run, 11)) << run->screen().dump();
-    EXPECT_EQ(run->screen().text(1), titleRow);
-    EXPECT_EQ(run->screen().text(13, 10, 14), "►▒   ") << "keys typed meanwhile are dropped";
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")))
+        << "keys typed meanwhile are dropped";
 }
 
 TEST_F(PtyTest, ResizesDuringAQuestionRepaintAndTypingGoesOn) {
@@ -41,7 +41,8 @@ TEST_F(PtyTest, ResizesDuringAQuestionRepaintAndTypingGoesOn) {
     ASSERT_TRUE(run->waitUntil([&] {
         return run->screen().text(5) == std::string(100, ' ') && fieldWaits(*run, 13);
     })) << run->screen().dump();
-    EXPECT_EQ(run->screen().text(1, 1, 80), titleRow) << "the grid stays at the top-left";
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "ab")))
+        << "the grid stays at the top-left";
 
     run->resize(20, 60);
     ASSERT_TRUE(run->waitUntil([&] { return showsTooSmall(*run); }));
@@ -52,10 +53,10 @@ TEST_F(PtyTest, ResizesDuringAQuestionRepaintAndTypingGoesOn) {
     ASSERT_TRUE(run->waitUntil([&] {
         return run->screen().text(1) == titleRow && fieldWaits(*run, 13);
     })) << run->screen().dump();
-    EXPECT_EQ(run->screen().text(13, 11, 15), "ab▒  ");
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "ab"), 24));
     run->type("c");
     ASSERT_TRUE(waitForField(*run, 14));
-    EXPECT_EQ(run->screen().text(13, 11, 14), "abc▒");
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "abc"), 24));
 }
 
 TEST_F(PtyTest, CtrlCWhileTooSmallStillAbandons) {

@@ -46,10 +46,8 @@ TEST_P(AbandonBySignal, AtAQuestionAbandonsWithTheFileUnchangedAndTheModesRestor
     EXPECT_TRUE(sameModes(ending->before, ending->after));
     EXPECT_EQ(fileBytes(), before);
     VirtualTerminal& s = run->screen();
-    EXPECT_TRUE(s.text(23).starts_with("SXSetup aborted!  Sentinex program file unchanged."))
-        << s.dump();
-    EXPECT_EQ(s.text(13, 65, 66), "12");
-    EXPECT_EQ(s.text(13, 68, 68), " ") << "no key of the signal reached the field";
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "\r12", true)))
+        << "no key of the signal reached the field";
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 1);
 }
@@ -100,7 +98,8 @@ TEST_F(PtyTest, CtrlZSuspendsWithTheTerminalRestoredAndResumeRepaints) {
     ASSERT_TRUE(stop) << run->screen().dump();
     EXPECT_TRUE(sameModes(stop->before, stop->after));
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow) << "the screen stays while suspended";
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "ab")))
+        << "the screen stays while suspended";
     EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1);
     EXPECT_EQ(s.cursorColumn(), 1);
 
@@ -110,10 +109,10 @@ TEST_F(PtyTest, CtrlZSuspendsWithTheTerminalRestoredAndResumeRepaints) {
         return fieldWaits(*run, 13) && s.text(22).find("Stopped") == std::string::npos &&
                s.text(23).find("fg") == std::string::npos;
     })) << s.dump();
-    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "ab")));
     run->type("c");
     ASSERT_TRUE(waitForField(*run, 14));
-    EXPECT_EQ(s.text(13, 11, 14), "abc▒");
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "abc")));
 
     run->type("\x03");
     std::optional<RunEnding> ending = run->waitForEnd();
@@ -167,8 +166,9 @@ TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     auto run = start();
     ASSERT_TRUE(waitForField(*run, 11));
     int scrolled = run->screen().scrolledLines();
+    std::string typed = stage == Stage::fatalReport ? "nofile\r" : "";
     if (stage == Stage::fatalReport) {
-        run->type("nofile\r");
+        run->type(typed);
         ASSERT_TRUE(run->waitUntil(
             [&] { return rowStartsWith(*run, 24, "Hit any key to return to system"); }));
     }
@@ -178,7 +178,7 @@ TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
     EXPECT_EQ(end->signal(), ending.signal);
     EXPECT_TRUE(sameModes(end->before, end->after));
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, typed)));
     EXPECT_EQ(s.cursorRow(), lastContentRow(s, 25) + 1) << s.dump();
     EXPECT_EQ(s.cursorColumn(), 1);
     EXPECT_TRUE(s.cursorVisible());

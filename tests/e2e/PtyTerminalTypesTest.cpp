@@ -46,7 +46,7 @@ TEST_F(PtyTest, EightColoursShowBrightForegroundsAsBold) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
     EXPECT_EQ(s.fg(1, 1), ansi::blue);
     EXPECT_TRUE(s.bold(1, 1));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
@@ -63,7 +63,7 @@ TEST_F(PtyTest, WithoutColourTheBannerAndTheDefaultValueStillStandOut) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
     EXPECT_TRUE(s.reverse(2, bannerStart));
     EXPECT_FALSE(s.reverse(2, 1));
@@ -82,7 +82,7 @@ TEST_F(PtyTest, NoColourDrawsWithoutColourUnlessEmpty) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow);
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
     EXPECT_TRUE(s.reverse(2, bannerStart));
     EXPECT_TRUE(s.bold(12, 32)) << "the default value";
@@ -141,7 +141,7 @@ TEST_F(PtyTest, KeyFormsReachTheFieldOnlyAsTheKeysTheyAre) {
     run->type("a\x1bx\x1b[<0;5;5M\x1b[200~bc\x1b[201~\x1b[D\x1bOP\x1b[15~\x13\xff\xc3\xa9");
     ASSERT_TRUE(waitForField(*run, 17)) << run->screen().dump();
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(13, 11, 17), "abc‼¿é▒");
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "abc\x13\xA8\x82")));
     EXPECT_EQ(s.bells(), 0);
 
     run->type("\x1b");  // Esc alone, after the escape delay

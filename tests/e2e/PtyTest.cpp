@@ -50,7 +50,8 @@ std::vector<char> PtyTest::fileBytes(const std::string& name) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::string_view keys) {
+Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::string_view keys,
+                                bool thenInterrupt) {
     std::string pattern = (fs::temp_directory_path() / "sx-memory-XXXXXX").string();
     fs::path scratch = mkdtemp(pattern.data());
     fs::path previous = fs::current_path();
@@ -59,6 +60,9 @@ Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::strin
     Console console;
     MemoryKeyboard keyboard;
     keyboard.type(keys);
+    if (thenInterrupt) {
+        keyboard.press(Key::interrupt());
+    }
     RecordedTones tones;
     PosixFileSystem files;
     std::string tail;
@@ -71,14 +75,15 @@ Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::strin
     return console;
 }
 
-::testing::AssertionResult PtyTest::showsSameScreen(PtyRun& run, const Console& expected) {
+::testing::AssertionResult PtyTest::showsSameScreen(PtyRun& run, const Console& expected,
+                                                    int rows) {
     std::string differences;
-    for (int row = 1; row <= Console::rows; ++row) {
+    for (int row = 1; row <= rows; ++row) {
         std::string glyphs;
         for (int column = 1; column <= Console::columns; ++column) {
             appendUtf8(glyphs, unicodeOf(expected.cell(row, column).code));
         }
-        std::string shown = run.screen().text(row);
+        std::string shown = run.screen().text(row, 1, Console::columns);
         if (shown != glyphs) {
             differences += "row " + std::to_string(row) + " shows |" + shown + "|\n" +
                            std::string(std::to_string(row).size() + 4, ' ') + "in memory |" +

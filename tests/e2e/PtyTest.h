@@ -44,10 +44,14 @@ protected:
     // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
     // terminal's cursor right behind it.
     // The screen of the same run in memory: the command tail's arguments, the keys typed at
-    // once, on a fresh sample file of its own; it stops where the keys run out.
-    static Console inMemoryScreen(const std::vector<std::string>& args, std::string_view keys);
-    // Whether every row of the terminal shows what the in-memory screen holds, glyph for glyph.
-    static ::testing::AssertionResult showsSameScreen(PtyRun& run, const Console& expected);
+    // once (then the interrupt key, which Ctrl-C and the signals that abandon a run amount
+    // to), on a fresh sample file of its own; it stops where the keys run out.
+    static Console inMemoryScreen(const std::vector<std::string>& args, std::string_view keys,
+                                  bool thenInterrupt = false);
+    // Whether the terminal's top left 80 columns of its first `rows` rows show what the
+    // in-memory screen holds, glyph for glyph.
+    static ::testing::AssertionResult showsSameScreen(PtyRun& run, const Console& expected,
+                                                      int rows = Console::rows);
 
     static bool fieldWaits(PtyRun& run, int glyphColumn);
     static bool waitForField(PtyRun& run, int glyphColumn);
