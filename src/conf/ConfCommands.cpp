@@ -1,5 +1,7 @@
 #include "conf/ConfCommands.h"
 
+#include <algorithm>
+
 #include "conf/CheckReport.h"
 #include "conf/ConfCommandLine.h"
 #include "conf/ConsistencyCheck.h"
@@ -23,7 +25,7 @@ namespace {
 
 namespace codes = confExitCodes;
 
-constexpr const char* helpText = R"(Usage: sxconf show [--json] FILE
+constexpr const char* helpHead = R"(Usage: sxconf show [--json] FILE
        sxconf check [--json] FILE
        sxconf set [--normal] [--dry-run] FILE NAME=VALUE... [password]
        sxconf new FILE
@@ -40,23 +42,43 @@ SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
   new      write a fresh sample program file; never overwrites
 
 Settings for set, each typed as at its question (NAME= alone is Enter):
-  lock=MM:SS       lock time-out, 00:06 to 59:59
-  warn=MM:SS       timeout warning, 00:00 (off) or 00:05 to below the time-out
-  warn-beep=N      warning beep, 1 to 16 ticks
-  popup=Y|N        the 'Keyboard Locked' window
-  popup-pos=RR:CC  its corner, row 01 to 21, column 01 to 57
-  blank=MM:SS      screen blanking, 00:00 (off) or 00:06 to 59:59
-  alert-beep=N     lockout advisory beep, 0 (off) to 18 ticks
-  hotkey=KEYS      2 to 4 of L, R (Shift keys), C (Ctrl), A (Alt)
-  idle=N           longest pause between password keys, 1 to 9 seconds
-  multiplex=HH     multiplex number, C0 to FF
-  clock=S|H        soft or hard clock interrupt
-  password         read from standard input: the old password (when one is
-                   stored), then the new one, one per line
+)";
 
+constexpr const char* helpTail = R"(
 Exit status: 0 done, 1 inconsistent or refused, 2 usage error or a file that
 cannot be read or used, 255 a failing write.  See sxconf(1).
 )";
+
+// "NAME=FORM" is padded so that what the setting takes starts in column 20.
+constexpr std::size_t usageWidth = 17;
+
+// One setting's lines of the help: "  NAME=FORM", then what it takes, each further line of that
+// in the same column.
+void writeUsageLines(std::ostream& out, const QuestionRow& row) {
+    std::string usage(row.settingName);
+    usage += row.valueForm.empty() ? "" : "=" + std::string(row.valueForm);
+    usage.resize(std::max(usage.size() + 1, usageWidth), ' ');
+    std::string_view help = row.valueHelp;
+    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+        out << "  " << usage << help.substr(0, end) << '\n';
+        usage.assign(usageWidth, ' ');
+        help.remove_prefix(end + 1);
+    }
+    out << "  " << usage << help << '\n';
+}
+
+// The settings that take a value, in the order of the questions, then those named alone.
+void writeHelp(std::ostream& out) {
+    out << helpHead;
+    for (bool named : {false, true}) {
+        for (const QuestionRow& row : questionRows()) {
+            if (!row.settingName.empty() && row.valueForm.empty() == named) {
+                writeUsageLines(out, row);
+            }
+        }
+    }
+    out << helpTail;
+}
 
 // A message on standard error, with nothing in it that could control the terminal.
 void say(const ConfIo& io, const std::string& message) {
@@ -200,7 +222,7 @@ int create(const ConfRequest& request, ConfIo io) {
 int dispatch(const ConfRequest& request, ConfIo io) {
     switch (request.command) {
         case ConfCommand::help:
-            io.out << helpText;
+            writeHelp(io.out);
             return codes::done;
         case ConfCommand::version:
             io.out << "sxconf (SXSetup) " SX_VERSION "\nsettings block version date "

@@ -36,7 +36,11 @@ struct QuestionRow {
     std::string_view
         settingName{};           // its name on sxconf's command line, in its messages and output
     std::string_view jsonKey{};  // its member in sxconf's JSON, where that is not settingName
-    unsigned askedIn = 0;        // RunKinds
+    // How sxconf's help tells the setting: the form of its value (empty: it is named alone)
+    // and what it takes, in lines joined by '\n'.
+    std::string_view valueForm{};
+    std::string_view valueHelp{};
+    unsigned askedIn = 0;  // RunKinds
     // Whether the question is asked when its turn comes, on the answers settled so far
     // (nullptr: always), and why not, as sxconf tells it.
     bool (*askedWhen)(const SettingsBlock& settings) = nullptr;
