@@ -119,22 +119,21 @@ TEST(Reading, VersionMismatchReportsBothDates) {
     Bytes before = t.writeSample([](Bytes& b) { std::copy_n("11APR91", 7, b.begin() + 81); });
     t.keys.type("\r");
     EXPECT_EQ(t.run(), 2);
-    const char* expected[] = {
-        "Error:  Version dates don't match!  Version dates detected are:",
-        "",
-        "     Sentinex Patch Utility: <11apr91>",
-        "          Sentinex COM File: <11APR91>",
-        "",
-    };
-    for (int i = 0; i < 5; ++i) {
-        std::string line = expected[i];
-        EXPECT_EQ(t.row(16 + i), line + std::string(80 - line.size(), ' '))
-            << test::screenDump(t.console);
-    }
-    EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
-    EXPECT_EQ(t.console.cursor(), (Position{21, 1}));
-    EXPECT_EQ(t.row(15), std::string(80, ' '));
-    EXPECT_EQ(t.row(23), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        t.console, 15,
+        {"|                                                                                |",
+         "|Error:  Version dates don't match!  Version dates detected are:                 |",
+         ":eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeehhhhhhhhhhhhhhhhh:",
+         "|                                                                                |",
+         "|     Sentinex Patch Utility: <11apr91>                                          |",
+         ":eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeehhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|          Sentinex COM File: <11APR91>                                          |",
+         ":eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeehhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:",
+         "|                                                                                |",
+         "|                                                                                |", " ^",
+         "|                                                                                |",
+         "|                                                                                |",
+         "|                                                                                |"}));
     EXPECT_EQ(t.fileBytes(), before);
 }
 

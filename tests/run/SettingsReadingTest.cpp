@@ -5,7 +5,7 @@
 #include "questions/QuestionTable.h"
 #include "settingsfile/SampleFile.h"
 #include "support/MemoryTargetFile.h"
-#include "support/ScreenText.h"
+#include "support/ScreenRows.h"
 
 namespace sx {
 namespace {
@@ -18,10 +18,12 @@ TEST(ReadSettings, ShowsThePleaseWaitLine) {
     SettingsBlock s;
     FileStatus status;
     EXPECT_EQ(readSettings(console, pane, file, "Sentinex.com", false, s, status), ReadResult::ok);
-    std::string line = "      Reading Sentinex program file, please wait.";
-    EXPECT_EQ(test::rowText(console, 17), line + std::string(80 - line.size(), ' '));
-    EXPECT_EQ(console.cell(17, 7), (Cell{'R', 11, 0}));
-    EXPECT_EQ(test::rowText(console, 15), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        console, 15,
+        {"|                                                                                |",
+         "|                                                                                |",
+         "|      Reading Sentinex program file, please wait.                               |",
+         ":hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:"}));
 }
 
 }  // namespace

@@ -11,30 +11,24 @@
 namespace sx {
 namespace {
 
-using test::cellsText;
-using test::foregroundRow;
 using test::rowText;
 
+// The banner's 31 characters: 24.5 blanks on the left round to the even column.
 TEST(Frame, DrawsTitleRuleTextsBannerAndSeparator) {
     Console console;
     drawFrame(console);
-    std::string rule = "\x11" + std::string(78, '\xC4') + "\x10";
-    std::string title = rule;
-    title.replace(5, 17, "SXSetup <11apr91>");
-    title.replace(41, 34, "Configuration Utility for Sentinex");
-    EXPECT_EQ(rowText(console, 1), title) << test::screenDump(console);
-    EXPECT_EQ(foregroundRow(console, 1), std::string(5, '9') + std::string(17, 'a') +
-                                             std::string(19, '9') + std::string(34, 'a') +
-                                             std::string(5, '9'));
-    EXPECT_EQ(rowText(console, 14), std::string(80, '\xC4'));
-    EXPECT_EQ(foregroundRow(console, 14), std::string(80, 'a'));
-
-    int start = 26;  // 31 characters: 24.5 blanks on the left rounds to the even column
-    EXPECT_EQ(cellsText(console, 2, start, start + static_cast<int>(bannerText.size()) - 1),
-              bannerText);
-    EXPECT_EQ(console.cell(2, start), (Cell{' ', 14, 4}));
-    EXPECT_EQ(console.cell(2, start - 1), Cell{});
-    EXPECT_EQ(console.cell(2, start + static_cast<int>(bannerText.size())), Cell{});
+    EXPECT_TRUE(test::showsRows(
+        console, 1,
+        {"|◄────SXSetup <11apr91>───────────────────Configuration Utility for Sentinex────►|",
+         ":tttttssssssssssssssssstttttttttttttttttttssssssssssssssssssssssssssssssssssttttt:",
+         "|                          Keyboard Locker Configuration                         |",
+         ":.........................BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB........................:",
+         "|                                                                                |",
+         ":................................................................................:"}));
+    EXPECT_TRUE(test::showsRows(
+        console, 14,
+        {"|────────────────────────────────────────────────────────────────────────────────|",
+         ":ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss:"}));
 }
 
 TEST(ErrorLine, ShowsFromColumnThreeAndWipesThroughColumnEighty) {
