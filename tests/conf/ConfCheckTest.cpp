@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "conf/ConfRun.h"
@@ -24,14 +25,13 @@ void putTime(Bytes& b, unsigned digits, unsigned ticks, const char* text, unsign
     putWord(b, ticks, tickWord);
 }
 
-void putCorner(Bytes& b, unsigned row, unsigned column) {
+// A corner with the screen-buffer offsets of the window's four rows and its shadow row.
+void putCorner(Bytes& b, unsigned row, unsigned column, const std::array<unsigned, 5>& rows) {
     b[88] = static_cast<std::uint8_t>(row);
     b[89] = static_cast<std::uint8_t>(column);
-    unsigned first = (row - 1) * 160 + (column - 1) * 2;
-    for (unsigned i = 0; i < 4; ++i) {
-        putWord(b, 36 + 2 * i, first + 160 * i);
+    for (unsigned i = 0; i < 5; ++i) {
+        putWord(b, 36 + 2 * i, rows[i]);
     }
-    putWord(b, 44, first + 3 * 160 + 164);
 }
 
 // The findings as lines without the file name in front.
@@ -96,7 +96,9 @@ TEST(ConfCheck, ListsEveryKindOfInconsistency) {
          [](Bytes& b) { b[29] = 2; },
          {"popup: byte 2 is neither 1 nor 0 (yes, no)"}},
         {"corner below the screen",
-         [](Bytes& b) { putCorner(b, 22, 1); },
+         [](Bytes& b) {
+             putCorner(b, 22, 1, {3360, 3520, 3680, 3840, 4004});
+         },
          {"popup-pos: stored value \"22:01\": Error:  Row must be 01-21, Col must be 01-57."}},
         {"blanking too short",
          [](Bytes& b) { putTime(b, 77, 66, "0003", 55); },
