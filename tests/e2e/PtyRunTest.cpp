@@ -143,9 +143,7 @@ TEST_F(PtyTest, AbandoningLeavesTheLastScreenTheFileAndTheModesAsTheyWere) {
     EXPECT_EQ(fileBytes(), before);
 
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow) << s.dump();
-    EXPECT_TRUE(s.text(4).starts_with("  Patching")) << s.dump();
-    EXPECT_TRUE(s.text(23).starts_with("SXSetup aborted!  Sentinex program file unchanged."));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "\r!\r")));
     EXPECT_EQ(s.fg(23, 1), ansi::lightRed);
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 1);
@@ -177,9 +175,7 @@ TEST_F(PtyTest, ACompletedRunLeavesTheClosingTextWithThePromptRowBelowTheEndLine
     EXPECT_TRUE(sameModes(ending->before, ending->after));
     EXPECT_NE(fileBytes(), before);
     VirtualTerminal& s = run->screen();
-    EXPECT_EQ(s.text(1), titleRow);
-    EXPECT_TRUE(s.text(15).starts_with("    The parameters you entered above")) << s.dump();
-    EXPECT_TRUE(s.text(23).starts_with("  End SXSetup."));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "\r\rABCD\rABCD\r")));
     EXPECT_EQ(s.fg(23, 3), ansi::brightWhite);
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 1);
@@ -200,7 +196,7 @@ TEST_F(PtyTest, MissingFileEndsWithTheFatalReportAfterAnyKey) {
     ASSERT_TRUE(ending);
     EXPECT_EQ(ending->exitCode(), 255);
     EXPECT_FALSE(fs::exists(dir_ / "nofile"));
-    EXPECT_EQ(run->screen().text(13, 10, 17), "►nofile ");
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "nofile\rx")));
     EXPECT_EQ(run->screen().cursorRow(), 25);
     EXPECT_EQ(run->screen().cursorColumn(), 1);
 }
