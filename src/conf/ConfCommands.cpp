@@ -202,7 +202,7 @@ int set(const ConfRequest& request, ConfIo io) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
-        say(io, "password: " + *message);
+        say(io, std::string(questionRow(QuestionId::password).settingName) + ": " + *message);
         return codes::found;
     }
     return request.dryRun ? dryRun(request, *file, settings, modes, io)
