@@ -15,7 +15,10 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(SX_DOS_FLAGS
     "-m16 -march=i386 -ffreestanding -nostdlib -fno-pic -fno-pie -fno-stack-protector \
 -fcf-protection=none -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_INIT "${SX_DOS_FLAGS} -fno-exceptions -fno-rtti -fno-threadsafe-statics")
+# Arguments in registers (-mregparm=3) make the code a tenth smaller; the compiler's own
+# helper calls (64-bit division) keep passing them on the stack (see Runtime.cpp).
+set(CMAKE_CXX_FLAGS_INIT
+    "${SX_DOS_FLAGS} -mregparm=3 -fno-exceptions -fno-rtti -fno-threadsafe-statics")
 set(CMAKE_ASM_FLAGS_INIT "${SX_DOS_FLAGS}")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

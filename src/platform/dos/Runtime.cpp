@@ -61,9 +61,12 @@ std::size_t strlen(const char* text) {
     return length;
 }
 
-// 64-bit unsigned division, bit by bit (the host has no 16-bit or 32-bit libgcc).
-unsigned long long __udivmoddi4(unsigned long long dividend, unsigned long long divisor,
-                                unsigned long long* remainder) {
+// 64-bit unsigned division, bit by bit (the host has no 16-bit or 32-bit libgcc). The compiler
+// calls these helpers with their arguments on the stack whatever -mregparm says, so they are
+// declared so: any further helper of its own needs the same.
+[[gnu::regparm(0)]] unsigned long long __udivmoddi4(unsigned long long dividend,
+                                                    unsigned long long divisor,
+                                                    unsigned long long* remainder) {
     unsigned long long quotient = 0;
     unsigned long long rest = 0;
     for (int bit = 63; bit >= 0; --bit) {
@@ -79,11 +82,13 @@ unsigned long long __udivmoddi4(unsigned long long dividend, unsigned long long 
     return quotient;
 }
 
-unsigned long long __udivdi3(unsigned long long dividend, unsigned long long divisor) {
+[[gnu::regparm(0)]] unsigned long long __udivdi3(unsigned long long dividend,
+                                                 unsigned long long divisor) {
     return __udivmoddi4(dividend, divisor, nullptr);
 }
 
-unsigned long long __umoddi3(unsigned long long dividend, unsigned long long divisor) {
+[[gnu::regparm(0)]] unsigned long long __umoddi3(unsigned long long dividend,
+                                                 unsigned long long divisor) {
     unsigned long long remainder = 0;
     __udivmoddi4(dividend, divisor, &remainder);
     return remainder;
