@@ -14,11 +14,9 @@ namespace sx {
 namespace {
 
 using test::rowText;
-using test::screenDump;
 
 constexpr int fieldRow = layout::promptRow;
 constexpr char glyph = '\xB1';
-constexpr char mask = '\xF9';
 const Tone high{1000, 1};
 const Tone low{500, 1};
 const Tone limit{100, 1};
@@ -30,13 +28,6 @@ std::vector<Tone> errorBeeps(int count) {
         tones.push_back(low);
     }
     return tones;
-}
-
-// A row of blanks with `text` from `column` on.
-std::string rowWith(int column, const std::string& text) {
-    std::string row(Console::columns, ' ');
-    row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    return row;
 }
 
 class LineEditorTest : public ::testing::Test {
@@ -55,7 +46,6 @@ protected:
         use(console, colours::input);
         EXPECT_EQ(editor.readLine(maxLength, masked), std::nullopt);
     }
-    std::string fieldRowText() const { return rowText(console, fieldRow); }
 
     Console console;
     MemoryKeyboard keys;
@@ -67,7 +57,9 @@ protected:
 TEST_F(LineEditorTest, EnterOnAnEmptyFieldErasesTheGlyph) {
     keys.type("\r");
     EXPECT_EQ(read(65, 5), "");
-    EXPECT_EQ(fieldRowText(), std::string(80, ' '));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                                                |"}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 66}));
     EXPECT_TRUE(tones.tones.empty());
 }
@@ -75,11 +67,14 @@ TEST_F(LineEditorTest, EnterOnAnEmptyFieldErasesTheGlyph) {
 TEST_F(LineEditorTest, TypedTextStaysOnTheScreenInTheInputColour) {
     keys.type("Ab\tC\r");
     EXPECT_EQ(read(65, 5), "Ab\tC");
-    EXPECT_EQ(fieldRowText(), rowWith(65, "Ab\tC"));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                                Ab○C            |"}));
     EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'C', 15, 0}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
 }
 
+// Typed "abc..." up to `keysTyped` letters; `kept` of them stay in the field.
 struct LimitCase {
     const char* what;
     int column;
@@ -88,15 +83,22 @@ struct LimitCase {
     int keysTyped;
     int kept;
     int errorBeeps;
+    std::string_view row;  // the prompt row as the keys leave it
 };
 
 const LimitCase limitCases[] = {
-    {"length limit", 65, 5, false, 6, 5, 1},
-    {"each refused key beeps once", 65, 5, false, 8, 5, 3},
-    {"right edge, no limit", 65, 0, false, 15, 14, 1},
-    {"limit and edge together beep once", 65, 14, false, 15, 14, 1},
-    {"file-name field", 11, 0, false, 69, 68, 1},
-    {"password field", 63, 15, true, 16, 15, 1},
+    {"length limit", 65, 5, false, 6, 5, 1,
+     "|                                                                abcde▒          |"},
+    {"each refused key beeps once", 65, 5, false, 8, 5, 3,
+     "|                                                                abcde▒          |"},
+    {"right edge, no limit", 65, 0, false, 15, 14, 1,
+     "|                                                                abcdefghijklmn▒ |"},
+    {"limit and edge together beep once", 65, 14, false, 15, 14, 1,
+     "|                                                                abcdefghijklmn▒ |"},
+    {"file-name field", 11, 0, false, 69, 68, 1,
+     "|          abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnop▒ |"},
+    {"password field", 63, 15, true, 16, 15, 1,
+     "|                                                              ∙∙∙∙∙∙∙∙∙∙∙∙∙∙∙▒  |"},
 };
 
 TEST_F(LineEditorTest, FieldStopsAtItsLimitOrBeforeColumnEighty) {
@@ -111,8 +113,7 @@ TEST_F(LineEditorTest, FieldStopsAtItsLimitOrBeforeColumnEighty) {
         keys.type(typed);
         readUntilKeysRunOut(c.column, c.maxLength, c.masked);
         auto kept = static_cast<std::size_t>(c.kept);
-        std::string shown = c.masked ? std::string(kept, mask) : typed.substr(0, kept);
-        EXPECT_EQ(fieldRowText(), rowWith(c.column, shown + glyph)) << screenDump(console);
+        EXPECT_TRUE(test::showsRows(console, fieldRow, {c.row}));
         EXPECT_EQ(console.cursor(), (Position{fieldRow, c.column + c.kept + 1}));
         EXPECT_EQ(tones.tones, errorBeeps(c.errorBeeps));
 
@@ -124,24 +125,32 @@ TEST_F(LineEditorTest, FieldStopsAtItsLimitOrBeforeColumnEighty) {
 TEST_F(LineEditorTest, MaskedFieldReturnsTheRealCharactersButKeepsNoTypedBytes) {
     keys.type("Secret1\r");
     EXPECT_EQ(read(63, 15, true), "Secret1");
-    EXPECT_EQ(fieldRowText(), rowWith(63, std::string(7, mask)));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                              ∙∙∙∙∙∙∙           |"}));
     EXPECT_EQ(editor.typedBytes(), "");
 
     keys.type("plain\r");
     EXPECT_EQ(read(63, 15), "plain");
-    EXPECT_EQ(fieldRowText(), rowWith(63, std::string("plain ") + mask));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                              plain ∙           |"}));
 }
 
 TEST_F(LineEditorTest, BackspaceDropsTheLastCharacterOrBeepsOnAnEmptyField) {
     keys.type("\b");
     readUntilKeysRunOut(65, 5);
     EXPECT_EQ(tones.tones, errorBeeps(1));
-    EXPECT_EQ(fieldRowText(), rowWith(65, std::string(1, glyph)));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                                ▒               |"}));
 
     tones.tones.clear();
     keys.type("abc\b");
     readUntilKeysRunOut(65, 5);
-    EXPECT_EQ(fieldRowText(), rowWith(65, std::string("ab") + glyph));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                                ab▒             |"}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 68}));
     EXPECT_TRUE(tones.tones.empty());
 
@@ -153,9 +162,16 @@ TEST_F(LineEditorTest, BackspaceDropsTheLastCharacterOrBeepsOnAnEmptyField) {
 TEST_F(LineEditorTest, EscBlanksWhatTheFieldHeldAndNothingMore) {
     struct Case {
         const char* keys;
-        int blanked;
+        std::string_view row;  // the prompt row, over a row of X from column 65 on
     };
-    const Case cases[] = {{"abcde\b\b\x1b", 6}, {"\x1b", 2}, {"ab\x1b", 3}};
+    const Case cases[] = {
+        {"abcde\b\b\x1b",
+         "|                                                                ▒     XXXXXXXXXX|"},
+        {"\x1b",
+         "|                                                                ▒ XXXXXXXXXXXXXX|"},
+        {"ab\x1b",
+         "|                                                                ▒  XXXXXXXXXXXXX|"},
+    };
     const std::string marks(16, 'X');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -163,9 +179,7 @@ TEST_F(LineEditorTest, EscBlanksWhatTheFieldHeldAndNothingMore) {
         console.print(marks);
         keys.type(c.keys);
         readUntilKeysRunOut(65, 5);
-        std::string expected = glyph + std::string(static_cast<std::size_t>(c.blanked - 1), ' ');
-        EXPECT_EQ(fieldRowText(), rowWith(65, expected + marks.substr(expected.size())))
-            << screenDump(console);
+        EXPECT_TRUE(test::showsRows(console, fieldRow, {c.row}));
         EXPECT_EQ(console.cursor(), (Position{fieldRow, 66}));
         EXPECT_TRUE(tones.tones.empty());
     }
@@ -180,7 +194,9 @@ TEST_F(LineEditorTest, EscForgetsEarlierFields) {
     const std::string nextRow = rowText(console, fieldRow + 1);
     keys.type("ab\x1b\r");
     EXPECT_EQ(read(65, 5), "");
-    EXPECT_EQ(fieldRowText(), rowWith(11, std::string(54, 'f') + "   fff"));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|          ffffffffffffffffffffffffffffffffffffffffffffffffffffff   fff          |"}));
     EXPECT_EQ(rowText(console, fieldRow + 1), nextRow);
 }
 
@@ -190,7 +206,9 @@ TEST_F(LineEditorTest, ArrowsScrollTheHelpPaneAndTypingGoesOn) {
     EXPECT_EQ(read(65, 5), "abcd");
     EXPECT_EQ(pane.firstLine(), 4);
     EXPECT_EQ(tones.tones, (std::vector<Tone>{limit, limit}));  // first Up, last Down
-    EXPECT_EQ(fieldRowText(), rowWith(65, "abcd"));
+    EXPECT_TRUE(test::showsRows(
+        console, fieldRow,
+        {"|                                                                abcd            |"}));
     EXPECT_EQ(console.cell(fieldRow, 68), (Cell{'d', 15, 0}));
     EXPECT_EQ(console.cursor(), (Position{fieldRow, 70}));
     EXPECT_TRUE(test::showsRows(
