@@ -19,22 +19,8 @@ bool inputIsConsole() {
 
 }  // namespace
 
-DosKeyboard::DosKeyboard(InterruptHooks& hooks, Console& console, VideoScreen& screen)
-    : hooks_(hooks),
-      console_(console),
-      screen_(screen),
-      redirected_(!inputIsConsole()),
-      enhanced_(bios::hasEnhancedKeyboard()) {}
-
-Key DosKeyboard::waitKey() {
-    screen_.show(console_);
-    Key key = nextKey();
-    if (key.kind == Key::Kind::interrupt) {
-        // DOS may have echoed ^C at the cursor when it saw Ctrl-C: the next frame draws all.
-        console_.markAllChanged();
-    }
-    return key;
-}
+DosKeyboard::DosKeyboard(InterruptHooks& hooks)
+    : hooks_(hooks), redirected_(!inputIsConsole()), enhanced_(bios::hasEnhancedKeyboard()) {}
 
 Key DosKeyboard::nextKey() {
     for (;;) {

@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "platform/Console.h"
 #include "platform/Keyboard.h"
 #include "platform/dos/InterruptHooks.h"
-#include "platform/dos/VideoScreen.h"
 
 namespace sx::dos {
 
@@ -13,21 +11,18 @@ namespace sx::dos {
 // input is redirected away from the console, bytes read from it through DOS (NUL and a scan
 // code for an extended key; a line feed is passed over, so that key files may end lines with
 // CR LF). Ctrl-C, Ctrl-Break and the end of redirected input abandon the run (the interrupt key).
-// Before it waits it shows the console as it is now.
-class DosKeyboard : public Keyboard {
+class DosKeyboard {
 public:
-    DosKeyboard(InterruptHooks& hooks, Console& console, VideoScreen& screen);
+    explicit DosKeyboard(InterruptHooks& hooks);
 
-    Key waitKey() override;
+    // Waits until a key or an interruption comes.
+    Key nextKey();
 
 private:
-    Key nextKey();
     Key readRedirected();
     std::optional<Key> takeBiosKey();
 
     InterruptHooks& hooks_;
-    Console& console_;
-    VideoScreen& screen_;
     bool redirected_;
     bool enhanced_;
     bool inputEnded_ = false;
