@@ -7,9 +7,11 @@ cd "$1"
 
 # Floors from the bottom up; a folder may include its own and those below it.
 declare -A floor=([platform]=0 [settingsfile]=1 [screen]=2 [questions]=3 [run]=4 [conf]=5 [tools]=5)
+# The core: the middle floors but the entry points, and platform/'s own files (the interfaces,
+# the memory backends and what every backend shares); each backend has a folder of platform/.
 core_files() {
-  find settingsfile screen questions run -name '*.h' -o -name '*.cpp' | grep -vE '^run/(main|DosMain)\.cpp$'
-  ls platform/{Console,Cp437,FileSystem,Keyboard,MemoryKeyboard,Platform,RecordedTones,ToneGenerator,Wipe}.* 2>/dev/null
+  find settingsfile screen questions run -name '*.h' -o -name '*.cpp' | grep -vE '^run/[A-Za-z]*Main\.cpp$|^run/main\.cpp$'
+  find platform -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp'
 }
 banned='^(iostream|istream|ostream|fstream|sstream|map|variant|filesystem|thread|mutex|csignal|exception|stdexcept|.*\.h|.*/.*)$'
 
@@ -33,6 +35,11 @@ for file in $(core_files); do
       fault "$file includes <$header>, which the portable core does without"
     fi
   done < <(sed -n 's/^#include <\([^>]*\)>.*/\1/p' "$file")
+  while read -r target; do
+    if [[ $target == platform/*/* ]]; then
+      fault "$file includes $target, a platform backend's header"
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
   if grep -nE '\b(throw|try|catch)\b' "$file" | grep -vE '^[0-9]+:\s*//'; then
     fault "$file throws or catches"
   fi

@@ -9,7 +9,7 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
-#include "platform/NewFile.h"
+#include "platform/terminal/NewFile.h"
 #include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"

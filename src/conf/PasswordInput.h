@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conf/ScriptedAnswers.h"
-#include "platform/SignalRestore.h"
+#include "platform/terminal/SignalRestore.h"
 
 namespace sx {
 

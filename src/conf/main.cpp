@@ -10,8 +10,8 @@
 
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/StandardDescriptors.h"
+#include "platform/terminal/PosixFileSystem.h"
+#include "platform/terminal/StandardDescriptors.h"
 
 namespace {
 

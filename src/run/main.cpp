@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/StandardDescriptors.h"
-#include "platform/TerminalPlatform.h"
+#include "platform/terminal/StandardDescriptors.h"
+#include "platform/terminal/TerminalPlatform.h"
 #include "run/ExitCodes.h"
 #include "run/RunDriver.h"
 

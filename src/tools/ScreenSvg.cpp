@@ -1,9 +1,9 @@
 #include "tools/ScreenSvg.h"
 
-#include <array>
 #include <string_view>
 
 #include "platform/GlyphTable.h"
+#include "platform/PcPalette.h"
 #include "platform/Utf8.h"
 
 namespace sx {
@@ -15,12 +15,6 @@ constexpr int cellHeight = 19;  // the height of a line-drawing glyph, so that l
 // cell, so renderers that ignore textLength or per-character positions keep the columns too.
 constexpr std::string_view fontSize = "16.61";
 constexpr int baseline = 15;  // from the top of a cell
-
-// The PC text-mode palette, by colour number.
-constexpr std::array<std::string_view, 16> palette = {
-    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
-};
 
 void appendGlyph(std::string& out, std::uint8_t code) {
     char32_t character = unicodeOf(code);
@@ -61,7 +55,7 @@ void appendBackgrounds(std::string& out, const Console& console, int row) {
         int last = runEnd(console, row, column, sameBackground);
         if (const Cell& cell = console.cell(row, column); cell.bg != 0) {
             out += "<rect " + cellsAt(row, column, last) + " height=\"" +
-                   std::to_string(cellHeight) + "\" fill=\"" + std::string(palette[cell.bg]) +
+                   std::to_string(cellHeight) + "\" fill=\"" + std::string(pcPalette[cell.bg]) +
                    "\"/>\n";
         }
         column = last + 1;
@@ -84,7 +78,7 @@ void appendText(std::string& out, const Console& console, int row, int first, in
     out += "<text x=\"" + columns + "\" y=\"" + std::to_string((row - 1) * cellHeight + baseline) +
            "\" textLength=\"" + std::to_string((last - first + 1) * cellWidth) +
            "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
-           std::string(palette[console.cell(row, first).fg]) + "\">" + glyphs + "</text>\n";
+           std::string(pcPalette[console.cell(row, first).fg]) + "\">" + glyphs + "</text>\n";
 }
 
 // One text per run of one colour, without the run's blank ends.

@@ -6,7 +6,7 @@
 
 #include "conf/ConfCommands.h"
 #include "conf/PasswordInput.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "support/TestRun.h"
 
 namespace sx::test {

@@ -11,7 +11,7 @@
 #include "DosBox.h"
 #include "KeyScript.h"
 #include "ScreenFile.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "run/RunDriver.h"
 #include "settingsfile/SampleFile.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "PtyTest.h"
-#include "platform/NewFile.h"
+#include "platform/terminal/NewFile.h"
 #include "settingsfile/SampleFile.h"
 
 namespace sx::test {

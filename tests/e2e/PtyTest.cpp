@@ -5,8 +5,8 @@
 
 #include "platform/GlyphTable.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/NewFile.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/NewFile.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "platform/Utf8.h"
 #include "run/RunDriver.h"

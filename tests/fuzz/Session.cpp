@@ -7,7 +7,7 @@
 
 #include "platform/Console.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "run/RunDriver.h"
 #include "settingsfile/HotkeyNames.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "questions/QuestionDriver.h"
 #include "questions/QuestionTable.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "questions/DefaultTexts.h"
 #include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SampleFile.h"

@@ -9,7 +9,7 @@
 
 #include "platform/Console.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "run/RunContext.h"
 
