@@ -261,6 +261,7 @@
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
+    screen.focus();
   });
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
@@ -271,17 +272,22 @@
     Module._sx_add_sample();
     given.set('sentinex.com', 'Sentinex.com');
     $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
+    screen.focus();
   });
   allSwitch.checked = hasAll();
   allSwitch.addEventListener('change', () => {
     setAll(allSwitch.checked);
+    screen.focus();
     if (running) {
       pushKey(-256);  // ends the run as abandoned; the next one starts with the new switch
       runAfterEnd = true;
     }
   });
   saveButton.addEventListener('click', save);
-  againButton.addEventListener('click', startRun);
+  againButton.addEventListener('click', () => {
+    startRun();
+    screen.focus();
+  });
 
   screen.focus();
   window.Module = {
