@@ -54,10 +54,12 @@
   }
 
   // Keys wait in a queue until the program asks for one; a key is handed over only once the
-  // files given before it have been read.
+  // files given before it have been read and handed to the program, which can take them only
+  // once its runtime is ready.
   const keys = [];
   let keyWaiter = null;
-  let fileReads = Promise.resolve();
+  let runtimeReady = null;
+  let fileReads = new Promise((resolve) => (runtimeReady = resolve));
 
   function pushKey(key) {
     if (keyWaiter) {
@@ -156,6 +158,10 @@
     Module._free(namePointer);
     Module._free(bytesPointer);
     given.set(name.toLowerCase(), name);
+    listFiles();
+  }
+
+  function listFiles() {
     $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
   }
 
@@ -269,9 +275,11 @@
     giveFiles(event.dataTransfer.files);
   });
   $('sample').addEventListener('click', () => {
-    Module._sx_add_sample();
-    given.set('sentinex.com', 'Sentinex.com');
-    $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
+    fileReads = fileReads.then(() => {
+      Module._sx_add_sample();
+      given.set('sentinex.com', 'Sentinex.com');
+      listFiles();
+    });
     screen.focus();
   });
   allSwitch.checked = hasAll();
@@ -291,6 +299,11 @@
 
   screen.focus();
   window.Module = {
+    onRuntimeInitialized: () => runtimeReady(),
+    onAbort: (what) => {
+      status.textContent = 'The program stopped: ' + what;
+      againButton.disabled = true;
+    },
     page: {
       drawRow,
       placeCursor,
