@@ -11,6 +11,8 @@
   const saveButton = $('save');
   const againButton = $('again');
   const touchField = $('touch');
+  const note = $('note');
+  const pickerButton = $('open-in-place');
   const sxsetup = (window.sxsetup = { tones: [] });
 
   const rows = [];
@@ -165,13 +167,32 @@
     $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
   }
 
-  function giveFiles(files) {
-    for (const file of Array.from(files)) {
+  // Where the browser lets a page write back a file the user picked (the File System Access
+  // API), a file opened through its picker is saved in place; any other file is downloaded.
+  const handles = new Map();
+
+  function giveFiles(files, picked = []) {
+    Array.from(files).forEach((file, i) => {
       fileReads = fileReads
         .then(() => file.arrayBuffer())
-        .then((buffer) => addFile(file.name, new Uint8Array(buffer)))
-        .catch((error) => (status.textContent = 'Could not read ' + file.name + ': ' + error));
+        .then((buffer) => {
+          addFile(file.name, new Uint8Array(buffer));
+          const name = file.name.toLowerCase();
+          picked[i] ? handles.set(name, picked[i]) : handles.delete(name);
+        })
+        .catch((error) => (note.textContent = 'Could not read ' + file.name + ': ' + error));
+    });
+  }
+
+  async function openThroughPicker() {
+    let picked;
+    try {
+      picked = await window.showOpenFilePicker({ multiple: true });
+    } catch (error) {
+      return;  // the picker was closed
     }
+    giveFiles(await Promise.all(picked.map((handle) => handle.getFile())), picked);
+    screen.focus();
   }
 
   // The command tail: ?args=... as given, the switch adding or removing -all.
@@ -200,6 +221,7 @@
     sxsetup.tones = [];
     delete status.dataset.exit;
     status.textContent = 'Running: type into the screen above.';
+    note.textContent = '';
     return Module.lengthBytesUTF8(tail);
   }
 
@@ -237,9 +259,21 @@
     againButton.disabled = false;
   }
 
-  function save() {
+  async function save() {
     if (!saved) {
       return;
+    }
+    const handle = handles.get(saved.name.toLowerCase());
+    if (handle) {
+      try {
+        const writable = await handle.createWritable();
+        await writable.write(saved.bytes);
+        await writable.close();
+        note.textContent = 'Saved ' + saved.name + ' in place.';
+        return;
+      } catch (error) {
+        note.textContent = 'Could not save in place (' + error.message + '): downloading it.';
+      }
     }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([saved.bytes], { type: 'application/octet-stream' }));
@@ -292,6 +326,10 @@
     }
   });
   saveButton.addEventListener('click', save);
+  if (window.showOpenFilePicker) {
+    pickerButton.hidden = false;
+    pickerButton.addEventListener('click', openThroughPicker);
+  }
   againButton.addEventListener('click', () => {
     startRun();
     screen.focus();
