@@ -19,8 +19,11 @@
   const rowColours = [];
   for (let row = 0; row < 25; ++row) {
     const element = document.createElement('div');
+    const blanks = document.createElement('span');
     element.className = 'row';
-    element.textContent = ' '.repeat(80);
+    blanks.className = 'f7 b0';
+    blanks.textContent = ' '.repeat(80);
+    element.appendChild(blanks);
     screen.appendChild(element);
     rows.push(element);
     rowColours.push(new Uint8Array(80).fill(7));
