@@ -114,10 +114,16 @@
   let audioFree = 0;
   let waitingStarts = [];
 
+  // Audio starts with the first key press or tap. Making the context takes the browser a while
+  // (over 100 ms in some), so it is made in a task of its own, after the key has been handled;
+  // a browser that then holds it suspended lets a later key press resume it.
+  let audioAsked = false;
+
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!audio && Context) {
-      audio = new Context();
+    if (!audioAsked && Context) {
+      audioAsked = true;
+      setTimeout(() => (audio = new Context()));
     }
     if (audio && audio.state === 'suspended') {
       audio.resume();
