@@ -2,7 +2,8 @@
 # layer and entry point, compiled by emcc into one page that holds its script, WebAssembly,
 # styles and font. emcc's optimizer needs Debian's acorn module, which only Debian's own node
 # finds by itself: every emcc call gets NODE_PATH.
-set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fno-exceptions -fno-rtti")
+# Link-time optimisation takes the page from 218 to 161 KB (85 to 72 KB compressed).
+set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fno-exceptions -fno-rtti -flto")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 set(sx_emcc_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${sx_emcc_env})
