@@ -62,6 +62,7 @@
   // files given before it have been read and handed to the program, which can take them only
   // once its runtime is ready.
   const keys = [];
+  const pageInterrupt = -256;  // abandons the run from outside the field
   let keyWaiter = null;
   let runtimeReady = null;
   let fileReads = new Promise((resolve) => (runtimeReady = resolve));
@@ -156,8 +157,10 @@
     oscillator.stop(audioFree);
   }
 
-  // The files given to the page, by name as given; the program's folder holds their bytes.
+  // The files given to the page, by name as given; the program's folder holds their bytes. Names
+  // are told apart as the folder tells them, with the case of ASCII letters ignored.
   const given = new Map();
+  const folded = (name) => name.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
 
   function addFile(name, bytes) {
     const nameSize = Module.lengthBytesUTF8(name) + 1;
@@ -168,7 +171,7 @@
     Module._sx_add_file(namePointer, bytesPointer, bytes.length);
     Module._free(namePointer);
     Module._free(bytesPointer);
-    given.set(name.toLowerCase(), name);
+    given.set(folded(name), name);
     listFiles();
   }
 
@@ -186,7 +189,7 @@
         .then(() => file.arrayBuffer())
         .then((buffer) => {
           addFile(file.name, new Uint8Array(buffer));
-          const name = file.name.toLowerCase();
+          const name = folded(file.name);
           picked[i] ? handles.set(name, picked[i]) : handles.delete(name);
         })
         .catch((error) => (note.textContent = 'Could not read ' + file.name + ': ' + error));
@@ -272,7 +275,7 @@
     if (!saved) {
       return;
     }
-    const handle = handles.get(saved.name.toLowerCase());
+    const handle = handles.get(folded(saved.name));
     if (handle) {
       try {
         const writable = await handle.createWritable();
@@ -321,6 +324,7 @@
     fileReads = fileReads.then(() => {
       Module._sx_add_sample();
       given.set('sentinex.com', 'Sentinex.com');
+      handles.delete('sentinex.com');
       listFiles();
     });
     screen.focus();
@@ -330,7 +334,9 @@
     setAll(allSwitch.checked);
     screen.focus();
     if (running) {
-      pushKey(-256);  // ends the run as abandoned; the next one starts with the new switch
+      // The run ends as abandoned, before the keys still waiting; the next starts at once.
+      keys.length = 0;
+      pushKey(pageInterrupt);
       runAfterEnd = true;
     }
   });
