@@ -11,8 +11,8 @@
 #include "DosBox.h"
 #include "KeyScript.h"
 #include "ScreenFile.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "run/RunDriver.h"
 #include "settingsfile/SampleFile.h"
 #include "support/ScreenText.h"
@@ -53,11 +53,11 @@ std::vector<DosCase> cases() {
                         .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
     // Down twice and Up, then Down past the page's end (a limit beep each); a snapshot after
     // each part.
-    KeyScript scrolling = KeyScript().down().down().up().snapshot(false);
+    KeyScript scrolling = KeyScript().down().down().up().snapshot();
     for (int i = 0; i < 6; ++i) {
         scrolling.down();
     }
-    scrolling.snapshot(false).type("!\r");
+    scrolling.snapshot().type("!\r");
     return {
         {"Normal", "", normal},
         {"NormalRedirected", "", normal, Input::redirected},
@@ -71,8 +71,8 @@ std::vector<DosCase> cases() {
         {"ControlC", "", KeyScript().type("\r").controlC(), Input::redirected, Disk::plain, false,
          1},
         {"EndOfInput", "", KeyScript().type("\r10:00"), Input::redirected, Disk::plain, false, 1},
-        {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot(true).type("x"),
-         Input::monitor, Disk::plain, false, 255},
+        {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot().type("x"), Input::monitor,
+         Disk::plain, false, 255},
         {"VersionMismatch", "", KeyScript().type("\r"), Input::monitor, Disk::plain, true, 2},
         {"RefusedWrite", "", KeyScript(normal).type("x"), Input::monitor, Disk::cdrom, false, 255},
         {"WriteProtected", "", KeyScript(normal).type("x"), Input::monitor, Disk::writeProtect,
@@ -201,7 +201,7 @@ private:
 
 struct MemoryRun {
     Console console;
-    std::vector<ScriptKeyboard::Snapshot> snapshots;
+    std::vector<Console> snapshots;
     int exitCode = 0;
     Bytes file;
 };
@@ -345,14 +345,14 @@ TEST_P(DosRunTest, ShowsWritesAndEndsAsTheInMemoryRun) {
     EXPECT_EQ(readBytes(dos.programFile), memory.file);
 
     for (std::size_t i = 0; i < memory.snapshots.size(); ++i) {
-        const ScriptKeyboard::Snapshot& expected = memory.snapshots[i];
+        const Console& expected = memory.snapshots[i];
         std::optional<ScreenFile> snapshot =
             ScreenFile::read(dos.folder / ("SNAP" + std::to_string(i + 1) + ".BIN"));
         ASSERT_TRUE(snapshot) << "snapshot " << i + 1;
-        EXPECT_EQ(snapshot->differencesFrom(expected.console), "")
+        EXPECT_EQ(snapshot->differencesFrom(expected), "")
             << "snapshot " << i + 1 << ", DOS:" << snapshot->text()
-            << "in memory:" << screenDump(expected.console);
-        EXPECT_EQ(snapshot->cursorVisible, expected.cursorShown) << "snapshot " << i + 1;
+            << "in memory:" << screenDump(expected);
+        EXPECT_TRUE(snapshot->cursorVisible) << "snapshot " << i + 1;
     }
 }
 

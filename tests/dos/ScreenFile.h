@@ -31,6 +31,7 @@ struct ScreenFile {
     // The file, or nothing when it is missing or short.
     static std::optional<ScreenFile> read(const std::filesystem::path& path);
     // The differences from the in-memory console (cells and cursor), empty when there are none.
+    // In the monochrome mode (7) each colour pair is expected as that adapter's attribute.
     std::string differencesFrom(const Console& console) const;
     // The characters as text rows between '|' marks.
     std::string text() const;
