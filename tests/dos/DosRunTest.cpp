@@ -73,6 +73,9 @@ std::vector<DosCase> cases() {
         {"EndOfInput", "", KeyScript().type("\r10:00"), Input::redirected, Disk::plain, false, 1},
         {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot().type("x"), Input::monitor,
          Disk::plain, false, 255},
+        // DOSBox says "File not found" for a folder that does not exist when the path has '/'.
+        {"MissingFolder", "", KeyScript().type("nodir/SENTINEX.COM\r").snapshot().type("x"),
+         Input::monitor, Disk::plain, false, 255},
         {"VersionMismatch", "", KeyScript().type("\r"), Input::monitor, Disk::plain, true, 2},
         {"RefusedWrite", "", KeyScript(normal).type("x"), Input::monitor, Disk::cdrom, false, 255},
         {"WriteProtected", "", KeyScript(normal).type("x"), Input::monitor, Disk::writeProtect,
