@@ -83,6 +83,10 @@ std::vector<DosCase> cases() {
         {"Monochrome", " -all", all, Input::monitor, Disk::plain, false, 2, "hercules"},
         {"FortyColumns", "", normal, Input::monitor, Disk::plain, false, 2, "svga_s3", 1},
         {"HelpScrolling", "", scrolling, Input::monitor, Disk::plain, false, 1},
+        // 400 digits past the lock time-out's limit, each refused with a beep.
+        {"BurstPastALimit", "",
+         KeyScript().type("\r10:00" + std::string(400, '0') + "\rSECRET\rSECRET\r"),
+         Input::redirected},
     };
 }
 
@@ -207,6 +211,7 @@ struct MemoryRun {
     std::vector<Console> snapshots;
     int exitCode = 0;
     Bytes file;
+    std::size_t tonesAsked = 0;
 };
 
 // The same keys on the in-memory console, in a folder of its own holding the same file.
@@ -230,6 +235,7 @@ MemoryRun runInMemory(const DosCase& c) {
     run.exitCode = runSetup(Platform{run.console, keyboard, tones, *files}, c.commandTail);
     fs::current_path(previous);
     run.snapshots = keyboard.snapshots;
+    run.tonesAsked = tones.tones.size();
     run.file = readBytes(folder / fileName);
     fs::remove_all(folder);
     return run;
@@ -343,6 +349,8 @@ TEST_P(DosRunTest, ShowsWritesAndEndsAsTheInMemoryRun) {
     EXPECT_EQ(end->differencesFrom(memory.console), "")
         << "DOS:" << end->text() << "in memory:" << screenDump(memory.console);
     EXPECT_TRUE(end->cursorVisible);
+    ASSERT_TRUE(end->memory);
+    EXPECT_EQ(end->memory->tonesAsked, static_cast<int>(memory.tonesAsked));
     EXPECT_EQ(end->videoMode, c.machine == hercules ? 7 : 3);
     EXPECT_EQ(observedExitCode(dos.folder), c.exitCode);
     EXPECT_EQ(readBytes(dos.programFile), memory.file);
@@ -370,6 +378,22 @@ TEST_P(DosRunTest, StaysWithinItsMemoryReserves) {
     RecordProperty("heap", std::to_string(use.heapPeak) + " of " + std::to_string(use.heapReserve));
     RecordProperty("stack",
                    std::to_string(use.stackPeak) + " of " + std::to_string(use.stackReserve));
+}
+
+// Tones sound in the background: a run never waits for them, and a beep asked for while more
+// than one waits is left out; the first of a run's beeps sounds.
+TEST_P(DosRunTest, EndsWithinAFewSecondsWhateverItBeeps) {
+    std::optional<ScreenFile> end = ScreenFile::read(side(GetParam()).folder / "END.BIN");
+    ASSERT_TRUE(end && end->memory);
+    constexpr int fiveSeconds = 91;  // BIOS clock ticks
+    EXPECT_LE(end->elapsedTicks, fiveSeconds);
+    EXPECT_LE(end->memory->tonesSounded, end->memory->tonesAsked);
+    if (end->memory->tonesAsked > 0) {
+        EXPECT_GT(end->memory->tonesSounded, 0);
+    }
+    RecordProperty("ticks", end->elapsedTicks);
+    RecordProperty("tones", std::to_string(end->memory->tonesSounded) + " of " +
+                                std::to_string(end->memory->tonesAsked));
 }
 
 // Before it touches anything, the program refuses a DOS older than 3.3 in one line.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t cellCount = Console::rows * Console::columns;
 constexpr std::size_t infoOffset = cellCount * 2;
-constexpr std::size_t fileSize = infoOffset + 24;
+constexpr std::size_t fileSize = infoOffset + 26;
 constexpr std::uint16_t hiddenCursorBit = 0x2000;
 
 int word(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -68,9 +68,11 @@ std::optional<ScreenFile> ScreenFile::read(const std::filesystem::path& path) {
     screen.keysLeft = word(bytes, info + 6);
     const std::size_t record = info + 8;
     if (std::equal(bytes.begin() + record, bytes.begin() + record + 4, "SXMU")) {
-        screen.memory = MemoryUse{word(bytes, record + 4), word(bytes, record + 6),
-                                  word(bytes, record + 8), word(bytes, record + 10)};
+        screen.memory =
+            MemoryUse{word(bytes, record + 4),  word(bytes, record + 6),  word(bytes, record + 8),
+                      word(bytes, record + 10), word(bytes, record + 12), word(bytes, record + 14)};
     }
+    screen.elapsedTicks = word(bytes, record + 16);
     return screen;
 }
 

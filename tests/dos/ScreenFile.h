@@ -18,6 +18,8 @@ struct ScreenFile {
         int heapPeak = 0;
         int stackReserve = 0;
         int stackPeak = 0;
+        int tonesAsked = 0;
+        int tonesSounded = 0;
     };
 
     std::vector<std::uint16_t> cells;  // 80 x 25: the character, then the attribute byte
@@ -27,6 +29,7 @@ struct ScreenFile {
     bool keysUsedUp = false;
     int keysLeft = 0;
     std::optional<MemoryUse> memory;  // when the file has the record
+    int elapsedTicks = 0;             // of the BIOS clock, since the monitor was configured
 
     // The file, or nothing when it is missing or short.
     static std::optional<ScreenFile> read(const std::filesystem::path& path);
