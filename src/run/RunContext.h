@@ -8,7 +8,6 @@
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
-#include "platform/Wipe.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
@@ -29,8 +28,6 @@ struct RunContext {
           pane(console),
           editor(console, keyboard, tones, pane),
           summary(console) {}
-    // The passwords of the run leave no copy behind, however the run ends.
-    ~RunContext() { wipe(settings.password.value); }
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 

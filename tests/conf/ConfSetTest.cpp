@@ -4,6 +4,7 @@
 
 #include "conf/ConfRun.h"
 #include "support/FaultyFiles.h"
+#include "support/StackScan.h"
 
 namespace sx {
 namespace {
@@ -261,6 +262,46 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
         if (c.unchanged) {
             EXPECT_EQ(after, before);
         }
+    }
+}
+
+}  // namespace
+}  // namespace sx
+
+namespace sx {
+namespace {
+
+// The password lines read from standard input leave no copy behind on the stack of the run
+// (the input stream itself is the test's, and lives elsewhere).
+TEST(ConfSet, NoStretchOfAPasswordLineStaysOnTheStackOfTheRun) {
+    const std::string typed = "ZQ9;XJ-W[K";
+    const std::string folded = "zq9;xj-w[k";
+    const struct {
+        const char* name;
+        bool stored;
+        std::string input;
+    } cases[] = {
+        {"a new password", false, typed + "\n"},
+        {"a new password without its Enter", false, "@" + typed + "\n"},
+        {"the stored one proven, then changed", true, typed + "\nother123\n"},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        t.writeSample([&](Bytes& b) { storePassword(b, 10, c.stored ? folded + "\r" : ""); });
+        std::ostringstream out;
+        std::ostringstream err;
+        std::istringstream in(c.input);
+        StreamPasswordLines lines(in);
+        PosixFileSystem files;
+        std::vector<std::string> args = {"set", (t.dir / "Sentinex.com").string(), "password"};
+        int code = -1;
+        std::vector<std::string> found = test::leftOnStack(
+            [&] {
+                code = runConf(args, {out, err, lines, files, TextCharset::utf8});
+            },
+            {typed, folded});
+        EXPECT_EQ(code, 0) << c.name << ": " << err.str();
+        EXPECT_EQ(found, std::vector<std::string>()) << c.name;
     }
 }
 
