@@ -5,12 +5,10 @@ namespace sx {
 void errorBeep(ToneGenerator& tones) {
     tones.tone(1000, 1);
     tones.tone(500, 1);
-    tones.endBeep();
 }
 
 void limitBeep(ToneGenerator& tones) {
     tones.tone(100, 1);
-    tones.endBeep();
 }
 
 }  // namespace sx

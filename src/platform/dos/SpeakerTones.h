@@ -10,8 +10,10 @@ namespace sx::dos {
 // sounded in the background from the timer tick (INT 1Ch, 18.2 per second), so that asking for
 // a tone never waits. Each tone lasts its ticks in full: one that starts when none sounds also
 // sounds through what is left of the tick it starts in; a tone asked for while others sound
-// waits for them. A beep that would wait behind more than one other waiting beep is left out
-// whole, so that a burst of refused keys does not stall the keys that follow.
+// waits for them. A beep is every tone asked for between two waits for a key (a refused key
+// gives one beep; the platform calls endBeep at each wait). A beep that would wait behind more
+// than one other waiting beep is left out whole, so that a burst of refused keys does not stall
+// the keys that follow.
 class SpeakerTones : public ToneGenerator {
 public:
     SpeakerTones();
@@ -21,7 +23,8 @@ public:
     SpeakerTones& operator=(const SpeakerTones&) = delete;
 
     void tone(int hertz, int ticks) override;
-    void endBeep() override { beepBegins_ = true; }
+    // The next tone begins a new beep.
+    void endBeep() { beepBegins_ = true; }
 
 private:
     bool beepBegins_ = true;    // the next tone begins a beep
