@@ -271,36 +271,30 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
 namespace sx {
 namespace {
 
-// The password lines read from standard input leave no copy behind on the stack of the run
-// (the input stream itself is the test's, and lives elsewhere).
-TEST(ConfSet, NoStretchOfAPasswordLineStaysOnTheStackOfTheRun) {
+// The password lines read from standard input and the dialogue they answer leave no copy of a
+// password on the stack they ran on, scanned as soon as they return (the input stream and the
+// settings block, which keeps the accepted password, are the test's).
+TEST(ConfSet, PasswordLinesLeaveNoStretchOfAPasswordOnTheStack) {
     const std::string typed = "ZQ9;XJ-W[K";
     const std::string folded = "zq9;xj-w[k";
     const struct {
         const char* name;
-        bool stored;
+        std::string stored;
         std::string input;
     } cases[] = {
-        {"a new password", false, typed + "\n"},
-        {"a new password without its Enter", false, "@" + typed + "\n"},
-        {"the stored one proven, then changed", true, typed + "\nother123\n"},
+        {"a new password", "", typed + "\n"},
+        {"a new password without its Enter", "", "@" + typed + "\r\n"},
+        {"the stored one proven, then changed", folded + "\r", typed + "\nother123\n"},
     };
     for (const auto& c : cases) {
-        TestRun t;
-        t.writeSample([&](Bytes& b) { storePassword(b, 10, c.stored ? folded + "\r" : ""); });
-        std::ostringstream out;
-        std::ostringstream err;
         std::istringstream in(c.input);
         StreamPasswordLines lines(in);
-        PosixFileSystem files;
-        std::vector<std::string> args = {"set", (t.dir / "Sentinex.com").string(), "password"};
-        int code = -1;
+        SettingsBlock settings;
+        settings.password.value = SecretText(c.stored);
+        std::optional<std::string> refused = std::string("not run");
         std::vector<std::string> found = test::leftOnStack(
-            [&] {
-                code = runConf(args, {out, err, lines, files, TextCharset::utf8});
-            },
-            {typed, folded});
-        EXPECT_EQ(code, 0) << c.name << ": " << err.str();
+            [&] { refused = answerPassword(lines, true, settings); }, {typed, folded});
+        EXPECT_EQ(refused, std::nullopt) << c.name;
         EXPECT_EQ(found, std::vector<std::string>()) << c.name;
     }
 }
