@@ -10,7 +10,6 @@
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "platform/terminal/NewFile.h"
-#include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
@@ -140,7 +139,7 @@ std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
                                           SettingsBlock& settings) {
     class EnterAlone : public PasswordLines {
     public:
-        std::optional<std::string> next(PasswordStep) override { return std::string(); }
+        std::optional<SecretText> next(PasswordStep) override { return SecretText(); }
     } enter;
     if (!request.password && settings.password.value.empty()) {
         return std::nullopt;
@@ -190,7 +189,6 @@ int set(const ConfRequest& request, ConfIo io) {
     std::unique_ptr<TargetFile> file;
     throwIfFailed(io.files.openReadWrite(request.file, file));
     SettingsBlock settings;
-    WipeOnExit wipePassword(settings.password.value);
     FileStatus status;
     ReadResult result = decodeSettings(*file, false, settings, status);
     throwIfFailed(status);

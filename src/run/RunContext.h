@@ -8,7 +8,6 @@
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
-#include "platform/Wipe.h"
 #include "run/RunOutcome.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
@@ -30,8 +29,6 @@ struct RunContext {
           pane(console),
           editor(console, keyboard, tones, pane),
           summary(console) {}
-    // The passwords of the run leave no copy behind, however the run ends.
-    ~RunContext() { wipe(settings.password.value); }
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 

@@ -55,14 +55,14 @@ Asked askFileName(RunContext& run) {
     console.moveTo(layout::promptRow, layout::fileNameColumn - 1);
     console.print(std::string(1, cp437::arrowRight));
     use(console, colours::input);
-    std::optional<std::string> answer = run.editor.readLine(0, false);
+    std::optional<SecretText> answer = run.editor.readLine(0, false);
     if (!answer) {
         return Asked::exhausted;
     }
-    if (abandons(*answer)) {
+    if (abandons(answer->view())) {
         return Asked::abandoned;
     }
-    run.shownFileName = answer->empty() ? defaultFileName() : *answer;
+    run.shownFileName = answer->empty() ? defaultFileName() : std::string(answer->view());
     run.fileName = answer->empty() ? run.shownFileName : run.editor.typedBytes();
     return Asked::settled;
 }

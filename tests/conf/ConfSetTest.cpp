@@ -4,6 +4,7 @@
 
 #include "conf/ConfRun.h"
 #include "support/FaultyFiles.h"
+#include "support/StackScan.h"
 
 namespace sx {
 namespace {
@@ -261,6 +262,40 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
         if (c.unchanged) {
             EXPECT_EQ(after, before);
         }
+    }
+}
+
+}  // namespace
+}  // namespace sx
+
+namespace sx {
+namespace {
+
+// The password lines read from standard input and the dialogue they answer leave no copy of a
+// password on the stack they ran on, scanned as soon as they return (the input stream and the
+// settings block, which keeps the accepted password, are the test's).
+TEST(ConfSet, PasswordLinesLeaveNoStretchOfAPasswordOnTheStack) {
+    const std::string typed = "ZQ9;XJ-W[K";
+    const std::string folded = "zq9;xj-w[k";
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string input;
+    } cases[] = {
+        {"a new password", "", typed + "\n"},
+        {"a new password without its Enter", "", "@" + typed + "\r\n"},
+        {"the stored one proven, then changed", folded + "\r", typed + "\nother123\n"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        StreamPasswordLines lines(in);
+        SettingsBlock settings;
+        settings.password.value = SecretText(c.stored);
+        std::optional<std::string> refused = std::string("not run");
+        std::vector<std::string> found = test::leftOnStack(
+            [&] { refused = answerPassword(lines, true, settings); }, {typed, folded});
+        EXPECT_EQ(refused, std::nullopt) << c.name;
+        EXPECT_EQ(found, std::vector<std::string>()) << c.name;
     }
 }
 

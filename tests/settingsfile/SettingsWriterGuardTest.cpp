@@ -33,7 +33,7 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
         SettingsBlock settings;
         FileStatus status;
         ASSERT_EQ(decodeSettings(file, c.master, settings, status), ReadResult::ok) << c.what;
-        changePassword(settings, "secret\r");
+        changePassword(settings, SecretText("secret\r"));
         file.bytes[c.offset] ^= 1;
         std::vector<std::uint8_t> theirs = file.bytes;
         FileStatus committed = commitChangedSettings(file, settings, {false, c.master});
