@@ -1,6 +1,7 @@
 #include "platform/terminal/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,9 +51,24 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether another program holds a whole-file lock (flock) on the file. The lock is only tried
+// and given back at once: where such locks are emulated by record locks (NFS), holding it
+// would conflict with the record lock taken next.
+bool heldWholeFile(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
+}
+
 // Locks the whole file against other writers for as long as this open file lives; a file
-// system without such locks leaves it unlocked.
+// system without such locks leaves it unlocked. A file another program has locked with
+// either kind of lock is refused.
 FileStatus lockForWriting(int fd, const std::string& name) {
+    if (heldWholeFile(fd)) {
+        return {"File in use by another program", "while opening " + name};
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
