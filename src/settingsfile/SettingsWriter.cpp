@@ -26,11 +26,23 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
-// Fails when the file is no longer the one read, or a byte of its block no longer holds what
-// was read: another program changed it meanwhile, and writing now would undo its change.
+FileStatus changedSinceRead() {
+    return {"File changed by another program", "since it was read, nothing written"};
+}
+
+// Fails when the file is no longer the one read, is now too short to hold its block, or a byte
+// of its block no longer holds what was read: another program changed it meanwhile, and
+// writing now would undo its change.
 FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
     if (FileStatus same = file.checkIdentity(); !same.ok()) {
         return same;
+    }
+    std::uint64_t size = 0;
+    if (FileStatus status = file.size(size); !status.ok()) {
+        return status;
+    }
+    if (size < offsets::blockEnd) {
+        return changedSinceRead();
     }
     for (std::size_t i = 0; i < BlockBytes::size; ++i) {
         if (!asRead.read[i]) {
@@ -42,7 +54,7 @@ FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
             return status;
         }
         if (now != asRead.bytes[i]) {
-            return {"File changed by another program", "since it was read, nothing written"};
+            return changedSinceRead();
         }
     }
     return {};
