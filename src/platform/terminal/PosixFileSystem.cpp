@@ -32,7 +32,10 @@ FileStatus openRegular(const std::string& name, int access, const std::string& d
     if (name.find('\0') != std::string::npos) {
         return {"Bad file name", doing + " a name holding a NUL character"};
     }
-    fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The run's signals do not restart an interrupted call.
+    do {
+        fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return failure(errno, name, doing);
     }
@@ -107,7 +110,10 @@ public:
     }
 
     FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
-        ssize_t got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
+        ssize_t got = 0;
+        do {
+            got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
+        } while (got < 0 && errno == EINTR);
         if (got < 0) {
             return failure(errno, name_, "while reading");
         }
