@@ -26,6 +26,8 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
+namespace {
+
 FileStatus changedSinceRead() {
     return {"File changed by another program", "since it was read, nothing written"};
 }
@@ -60,6 +62,15 @@ FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
     return {};
 }
 
+// Whether the commit has settings to write.
+bool anyChanged(const SettingsBlock& settings) {
+    std::vector<StagedByte> staged = stageChangedSettings(settings);
+    WipeOnExit wipeStaged(staged);
+    return !staged.empty();
+}
+
+}  // namespace
+
 FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
     if (FileStatus unchanged = checkUnchanged(file, settings.asRead); !unchanged.ok()) {
         return unchanged;
@@ -67,7 +78,22 @@ FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, cons
     deriveWarnTime(settings, modes.detailed, modes.master);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     WipeOnExit wipeStaged(staged);
-    return commitInPlace(file, staged);
+    FileStatus committed = commitInPlace(file, staged);
+    // Another program may have put a file in its place between the check and the write.
+    if (committed.ok() && !staged.empty() && !file.checkIdentity().ok()) {
+        return {"File replaced by another program",
+                "while it was being written, the settings went to the replaced file"};
+    }
+    return committed;
+}
+
+FileStatus closeAfterCommit(TargetFile& file, const SettingsBlock& settings,
+                            const std::string& name) {
+    FileStatus closed = file.close();
+    if (closed.ok() || !anyChanged(settings)) {
+        return closed;
+    }
+    return {"Settings written and flushed, but closing", name + " failed: " + closed.cause()};
 }
 
 }  // namespace sx
