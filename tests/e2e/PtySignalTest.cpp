@@ -100,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(Signals, StalledTerminal,
                                            StalledCase{"User1", SIGUSR1, true, std::nullopt}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+// The run ends on its own while the terminal takes no output: the last screen and the
+// restoring bytes wait a bounded time, and the modes come back.
+TEST_F(PtyTest, AStalledTerminalDoesNotHoldUpTheEnd) {
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("nofile\r");
+    ASSERT_TRUE(
+        run->waitUntil([&] { return rowStartsWith(*run, 24, "Hit any key to return to system"); }));
+    run->stopReading();
+    run->type(" ");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending) << "still running";
+    EXPECT_EQ(ending->exitCode(), 255);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+}
+
 TEST_F(PtyTest, TheTerminalGoingAwayAbandonsWithTheFileUnchanged) {
     writeSample();
     std::vector<char> before = fileBytes();
