@@ -160,10 +160,11 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     return true;
 }
 
-int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const ConfIo& io) {
+int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const std::string& name,
+           const ConfIo& io) {
     FileStatus status = commitChangedSettings(file, settings, modes);
     if (status.ok()) {
-        status = file.close();
+        status = closeAfterCommit(file, settings, name);
     }
     if (!status.ok()) {
         say(io, status.message());
@@ -177,7 +178,7 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const 
 int dryRun(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
            const Modes& modes, ConfIo io) {
     DryRunFile dry(file);
-    int code = commit(dry, settings, modes, io);
+    int code = commit(dry, settings, modes, request.file, io);
     if (code == codes::done) {
         writeDryRunReport(io.out, request.file, file, dry, io.charset);
     }
@@ -204,7 +205,7 @@ int set(const ConfRequest& request, ConfIo io) {
         return codes::found;
     }
     return request.dryRun ? dryRun(request, *file, settings, modes, io)
-                          : commit(*file, settings, modes, io);
+                          : commit(*file, settings, modes, request.file, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

@@ -104,15 +104,28 @@ std::string shownPlace(const RunContext& run, std::string place) {
     return place;
 }
 
+// The cause and the place as one row. A long place keeps its end, which says what became of
+// the file; one that does not name the file loses whole words only.
+std::string fittedMessage(const std::string& cause, const std::string& place, bool namesFile) {
+    std::string message = cause + " " + place;
+    if (message.size() <= Console::columns) {
+        return message;
+    }
+    std::size_t kept = Console::columns - cause.size() - 4;
+    std::string end = place.substr(place.size() - kept);
+    std::size_t blank = end.find(' ');
+    if (!namesFile && place[place.size() - kept - 1] != ' ' && blank != std::string::npos) {
+        end.erase(0, blank);
+    }
+    return cause + " ..." + end;
+}
+
 // The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
 int fatalReport(RunContext& run, const FileStatus& error) {
-    // A long place keeps its end, which says what became of the file.
     std::string place = shownPlace(run, error.place());
-    std::string message = error.cause() + " " + place;
-    if (message.size() > Console::columns) {
-        std::size_t kept = Console::columns - error.cause().size() - 4;
-        message = error.cause() + " ..." + place.substr(place.size() - kept);
-    }
+    bool namesFile =
+        !run.shownFileName.empty() && place.find(run.shownFileName) != std::string::npos;
+    std::string message = fittedMessage(error.cause(), place, namesFile);
     Console& console = run.console;
     use(console, colours::error);
     console.moveTo(layout::errorRow - 1, 1);
@@ -202,7 +215,8 @@ int runQuestionsAndWrite(RunContext& run) {
     run.outcome.ending = RunEnding::completed;
     run.outcome.written = changedSettings(run.settings);
     showClosingText(run);
-    return closeAndEnd(run, exitCodes::completed);
+    FileStatus closed = closeAfterCommit(*run.target, run.settings, run.fileName);
+    return closed.ok() ? exitCodes::completed : fatalReport(run, closed);
 }
 
 }  // namespace

@@ -49,5 +49,23 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
     }
 }
 
+// Another program cuts the file short between the reading and the commit.
+TEST(CommitChangedSettings, AFileShortenedSinceItWasReadIsNotWritten) {
+    for (std::size_t length : {0U, 30U, 89U}) {
+        MemoryTargetFile file(sampleFileBytes());
+        SettingsBlock settings;
+        FileStatus status;
+        ASSERT_EQ(decodeSettings(file, false, settings, status), ReadResult::ok);
+        changePassword(settings, "secret\r");
+        file.bytes.resize(length);
+        FileStatus committed = commitChangedSettings(file, settings, {false, false});
+        EXPECT_EQ(committed.message(),
+                  "File changed by another program since it was read, nothing written")
+            << length;
+        EXPECT_EQ(file.writes, 0) << length;
+        EXPECT_EQ(file.bytes.size(), length);
+    }
+}
+
 }  // namespace
 }  // namespace sx
