@@ -9,7 +9,7 @@ packages=(
   locales
   man-db groff-base mandoc jq dpkg-dev file
   debhelper lintian
-  dosbox nasm
+  dosbox nasm zip unzip
 )
 # The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
 if [[ ${CI:-} == true ]]; then
