@@ -21,7 +21,7 @@ stages=0
 summary() {
   awk '/^[0-9]+% tests passed/ || /^skipped: / || /^Done [0-9]+ runs/ { print "    " $0 }
        /^The following tests did not run:/ { listing = 1; print "    " $0; next }
-       listing && /^\t/ { print "    " $0; next } { listing = 0 }' "$1"
+       listing && /^\t/ { sub(/^\t */, ""); print "      " $0; next } { listing = 0 }' "$1"
 }
 
 # What a failing stage's log says: for tests, all but the lines of the tests that passed.
