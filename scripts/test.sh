@@ -64,8 +64,8 @@ build_preset() {
 }
 
 test_preset() {
-  ctest --preset "$1" -j "$jobs"
-  echo "Each test's output: build/$1/Testing/Temporary/LastTest.log"
+  ctest --preset "$1" -j "$jobs" ||
+    { echo "Each test's whole output: build/$1/Testing/Temporary/LastTest.log"; return 1; }
 }
 
 # The source package stays beside the binary one, whole: it unpacks.
