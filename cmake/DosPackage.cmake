@@ -3,10 +3,11 @@
 # code page 437 with CR LF line ends). Every file carries the date of the newest changelog
 # entry, so that the same sources give the same ZIP.
 #   cmake -DEXE=SXSETUP.EXE -DMANUAL=sxsetup.1 -DCHANGELOG=debian/changelog -DVERSION=0.1.0
-#         -DSTAGE=folder -DOUT=SXSETUP.ZIP -DMANDOC=mandoc -DICONV=iconv -DZIP=zip
-#         -P DosPackage.cmake
-foreach(tool MANDOC ICONV ZIP)
-  if(NOT ${tool})
+#         -DSTAGE=folder -DOUT=SXSETUP.ZIP -P DosPackage.cmake
+# The tools are looked for at each packing, so that one installed since configuring is found.
+foreach(tool mandoc iconv zip)
+  find_program(${tool}_program ${tool} NO_CACHE)
+  if(NOT ${tool}_program)
     message(FATAL_ERROR "The DOS package needs zip, mandoc and iconv (scripts/install-deps.sh)")
   endif()
 endforeach()
@@ -32,7 +33,7 @@ set(lsm_fields
     "Keywords:       sentinex, keyboard, locker, configuration, setup"
     "Author:         The SXSetup developers"
     "Maintained-by:  SXSetup Maintainers <maintainers@sxsetup.example.org>"
-    "Platforms:      DOS (3.3 or later, a 386 or later)"
+    "Platforms:      DOS, FreeDOS"
     "Copying-policy: MIT"
     "End")
 list(JOIN lsm_fields "\r\n" lsm)
@@ -40,9 +41,9 @@ file(WRITE ${STAGE}/APPINFO/SXSETUP.LSM "${lsm}\r\n")
 
 # mandoc's bold and underline are overstruck characters: only the characters stay.
 execute_process(
-  COMMAND ${MANDOC} -T utf8 -O width=78 ${MANUAL}
+  COMMAND ${mandoc_program} -T utf8 -O width=78 ${MANUAL}
   COMMAND sed -e "s/.\\x08//g" -e "s/$/\\r/"
-  COMMAND ${ICONV} -f UTF-8 -t CP437//TRANSLIT
+  COMMAND ${iconv_program} -f UTF-8 -t CP437//TRANSLIT
   OUTPUT_FILE ${STAGE}/DOC/SXSETUP/SXSETUP.TXT
   RESULTS_VARIABLE results)
 if(NOT results MATCHES "^0;0;0$")
@@ -53,5 +54,5 @@ set(members APPINFO/SXSETUP.LSM BIN/SXSETUP.EXE DOC/SXSETUP/SXSETUP.TXT)
 execute_process(COMMAND touch -t ${stamp} ${members} APPINFO BIN DOC DOC/SXSETUP
                 WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -q -D ${OUT} ${members}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${zip_program} -X -q -D ${OUT} ${members}
                 WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)

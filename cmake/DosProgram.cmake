@@ -40,17 +40,13 @@ add_custom_command(TARGET sxsetup_dos POST_BUILD
   VERBATIM)
 
 # SXSETUP.ZIP, the package for DOS users (cmake --build --preset dos --target dos-package).
-find_program(SX_MANDOC mandoc)
-find_program(SX_ICONV iconv)
-find_program(SX_ZIP zip)
 set(dos_package ${CMAKE_BINARY_DIR}/SXSETUP.ZIP)
 set(packer ${PROJECT_SOURCE_DIR}/cmake/DosPackage.cmake)
 add_custom_command(OUTPUT ${dos_package}
   COMMAND ${CMAKE_COMMAND} -DEXE=${CMAKE_BINARY_DIR}/SXSETUP.EXE
           -DMANUAL=${PROJECT_SOURCE_DIR}/man/sxsetup.1
           -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog -DVERSION=${PROJECT_VERSION}
-          -DSTAGE=${CMAKE_BINARY_DIR}/package -DOUT=${dos_package} -DMANDOC=${SX_MANDOC}
-          -DICONV=${SX_ICONV} -DZIP=${SX_ZIP} -P ${packer}
+          -DSTAGE=${CMAKE_BINARY_DIR}/package -DOUT=${dos_package} -P ${packer}
   DEPENDS sxsetup_dos ${CMAKE_BINARY_DIR}/SXSETUP.EXE ${PROJECT_SOURCE_DIR}/man/sxsetup.1
           ${PROJECT_SOURCE_DIR}/debian/changelog ${packer}
   COMMENT "Packing SXSETUP.ZIP"

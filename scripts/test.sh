@@ -16,10 +16,11 @@ rm -rf "$logs"
 mkdir -p "$logs"
 stages=0
 
-# The lines of a passing stage's log that a reader wants: ctest's closing line, the tests that
-# did not run, a test script's skip and libFuzzer's count of runs.
+# The lines of a passing stage's log that a reader wants: the packages it installed, ctest's
+# closing line, the tests that did not run, a test script's skip and libFuzzer's count of runs.
 summary() {
-  awk '/^[0-9]+% tests passed/ || /^skipped: / || /^Done [0-9]+ runs/ { print "    " $0 }
+  awk '/^Installing: / || /^[0-9]+% tests passed/ || /^skipped: / || /^Done [0-9]+ runs/ {
+         print "    " $0 }
        /^The following tests did not run:/ { listing = 1; print "    " $0; next }
        listing && /^\t/ { sub(/^\t */, ""); print "      " $0; next } { listing = 0 }' "$1"
 }
