@@ -1,7 +1,7 @@
-# The host build's own copy of the DOS program for the DOS tests: configures the DOS build
-# (SX_DOS_BUILD, build/dos by default) once, when it is not configured yet, and adds the target
-# dos_program, which builds it there (and its ZIP package as well when SX_DOS_PACKAGE is set). Every host build tree shares that one DOS build, and a
-# DOS build that is up to date costs a look at its files only.
+# The DOS program for the DOS tests: configures the DOS build (SX_DOS_BUILD, build/dos by
+# default) once, when it is not configured yet, and adds the target dos_program, which builds
+# it there, with its ZIP package when SX_DOS_PACKAGE is set. Every host build tree shares that
+# one DOS build, and a DOS build that is up to date costs a look at its files only.
 #
 # Sets SX_DOS_MISSING to why the DOS program cannot be built here, or to "" when it can.
 set(SX_DOS_MISSING "")
