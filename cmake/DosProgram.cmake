@@ -4,7 +4,7 @@ enable_language(ASM)
 
 # libstdc++'s configuration header includes glibc's stubs header for the 32-bit target, which
 # a host without 32-bit glibc lacks. Nothing in it is used, so an empty one stands in for it,
-# written only when it is not there yet so that configuring again rebuilds nothing.
+# written only when it is missing or differs, so that configuring again rebuilds nothing.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h CONTENT "")
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
 
