@@ -34,8 +34,9 @@ for name in Title Version Entered-date Description Summary Keywords Author Maint
   [[ -n $(field "$name") ]] || fail "the LSM has no $name"
 done
 [[ $(field Version) == "$version" ]] || fail "the LSM's version is $(field Version), not $version"
-date -d "$(field Entered-date)" >/dev/null 2>&1 && [[ $(field Entered-date) =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
-  fail "the LSM's Entered-date is no YYYY-MM-DD date: $(field Entered-date)"
+entered=$(field Entered-date)
+[[ $entered =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && date -d "$entered" >/dev/null 2>&1 ||
+  fail "the LSM's Entered-date is no YYYY-MM-DD date: $entered"
 ! grep -v -E '^(Begin3|End|[A-Z][a-z-]+: +.+)$' "$tmp/lsm" | grep . || fail "the LSM has stray lines"
 grep -q '^SXSETUP(1)' "$manual" && grep -q '^NAME' "$manual" || fail "the manual has no page heading"
 
