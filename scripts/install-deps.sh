@@ -11,9 +11,10 @@ packages=(
   debhelper lintian
   dosbox nasm
 )
-# The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
+# The browser tests (the README's picture, the web page driven by tests/web/devtools.py) need a
+# browser and Python; elsewhere they are skipped without a browser.
 if [[ ${CI:-} == true ]]; then
-  packages+=(chromium fonts-dejavu-core)
+  packages+=(chromium fonts-dejavu-core python3)
 fi
 
 missing=()

@@ -12,6 +12,10 @@ jobs=$(nproc)
 echo "== dos"
 cmake --preset dos >/dev/null
 cmake --build --preset dos -j "$jobs"
+# The web page next: the browser tests of the ci preset load it.
+echo "== web"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
 for preset in ci asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
