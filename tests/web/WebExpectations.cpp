@@ -57,16 +57,32 @@ std::vector<WebCase> cases() {
         {"Normal", "", sample, sample, false, {{normal}}},
         {"All", "-all", sample, sample, false, {{all}}},
         {"Master", "-masterkey", sample, sample, false, {{KeyScript().type("\rMASTER\rMASTER\r")}}},
-        {"AbandonedWithBang", "", sample, sample, false,
+        {"AbandonedWithBang",
+         "",
+         sample,
+         sample,
+         false,
          {{KeyScript().type("\r05:3\x1b!\r"), 1, false}}},
-        {"MissingFile", "", sample, sample, false,
+        {"MissingFile",
+         "",
+         sample,
+         sample,
+         false,
          {{KeyScript().type("NOFILE.COM\r").snapshot(true).type("x"), 255, false}}},
-        {"NameWithFolder", "", sample, "Sentinex.com", false,
+        {"NameWithFolder",
+         "",
+         sample,
+         "Sentinex.com",
+         false,
          {{KeyScript().type("sub/Sentinex.com\r").snapshot(true).type("x"), 255, false}}},
         {"VersionMismatch", "", sample, sample, true, {{KeyScript().type("\r"), 2, false}}},
         {"HelpScrolling", "", sample, sample, false, {{scrolling, 1, false}}},
         {"GivenInOtherCase", "", "SENTINEX.COM", sample, false, {{normal}}},
-        {"TypedInOtherCase", "", sample, "sENTINEX.cOM", false,
+        {"TypedInOtherCase",
+         "",
+         sample,
+         "sENTINEX.cOM",
+         false,
          {{KeyScript().type("sENTINEX.cOM\r10:00\rSECRET\rSECRET\r")}}},
         {"RunAgain", "", sample, sample, false, {{normal}, {again}}},
     };
@@ -94,7 +110,8 @@ Bytes readBytes(const fs::path& path) {
 fs::path makeTempDir() {
     std::random_device random;
     for (;;) {
-        fs::path candidate = fs::temp_directory_path() / ("sxsetup-web-" + std::to_string(random()));
+        fs::path candidate =
+            fs::temp_directory_path() / ("sxsetup-web-" + std::to_string(random()));
         if (fs::create_directory(candidate)) {
             return candidate;
         }
@@ -192,8 +209,8 @@ std::string screenJson(const Console& console) {
 std::string tonesJson(const std::vector<Tone>& tones) {
     std::string out = "[";
     for (const Tone& tone : tones) {
-        out += (out.size() > 1 ? "," : "") + std::string("[") + std::to_string(tone.hertz) +
-               "," + std::to_string(tone.ticks) + "]";
+        out += (out.size() > 1 ? "," : "") + std::string("[") + std::to_string(tone.hertz) + "," +
+               std::to_string(tone.ticks) + "]";
     }
     return out + "]";
 }
@@ -214,8 +231,8 @@ std::string runJson(const WebCase& c, const RunScript& script, const fs::path& f
     for (const ScriptKeyboard::Snapshot& snapshot : keyboard.snapshots) {
         snapshots += (snapshots.empty() ? "" : ",") + screenJson(snapshot.console);
     }
-    std::string saved = script.saves ? "{\"name\":" + jsonString(c.givenName) + ",\"bytes\":" +
-                                           jsonString(hex(readBytes(file))) + "}"
+    std::string saved = script.saves ? "{\"name\":" + jsonString(c.givenName) +
+                                           ",\"bytes\":" + jsonString(hex(readBytes(file))) + "}"
                                      : "null";
     return "{\"keys\":" + keyGroups(script.keys) + ",\"snapshots\":[" + snapshots +
            "],\"screen\":" + screenJson(console) + ",\"exit\":" + std::to_string(exitCode) +
@@ -242,8 +259,9 @@ std::string caseJson(const WebCase& c) {
     if (runs.empty()) {
         return {};
     }
-    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) + ",\"file\":{\"name\":" +
-           jsonString(c.givenName) + ",\"bytes\":" + jsonString(hex(start)) + "},\"runs\":[" + runs + "]}";
+    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) +
+           ",\"file\":{\"name\":" + jsonString(c.givenName) +
+           ",\"bytes\":" + jsonString(hex(start)) + "},\"runs\":[" + runs + "]}";
 }
 
 }  // namespace
