@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
 #include "platform/Wipe.h"
+#include "run/RunOutcome.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
@@ -56,6 +57,8 @@ struct RunContext {
     // The target's name as opened (the bytes typed) and as the screen shows it (CP437).
     std::string fileName;
     std::string shownFileName;
+    // How the run ended, noted where it ends.
+    RunOutcome outcome;
 };
 
 }  // namespace sx

@@ -122,6 +122,8 @@ int fatalReport(RunContext& run, const FileStatus& error) {
     console.print(std::string(Console::columns, ' '));
     console.moveTo(layout::errorRow + 1, 1);
     console.print("Hit any key to return to system");
+    run.outcome.ending = RunEnding::failed;
+    run.outcome.failure = FileStatus(error.cause(), place);
     run.target.reset();
     run.keyboard.waitKey();
     return exitCodes::fatal;
@@ -149,6 +151,7 @@ int abandonRun(RunContext& run) {
     run.console.moveTo(layout::errorRow, 1);
     run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
                       " program file unchanged.");
+    run.outcome.ending = RunEnding::abandoned;
     return closeAndEnd(run, exitCodes::abandoned);
 }
 
@@ -170,6 +173,8 @@ bool openAndRead(RunContext& run, int& exitCode) {
     if (read == ReadResult::failed) {
         exitCode = fatalReport(run, status);
     } else if (read != ReadResult::ok) {
+        run.outcome.ending =
+            read == ReadResult::tooShort ? RunEnding::tooShort : RunEnding::versionMismatch;
         exitCode = closeAndEnd(run, exitCodes::versionMismatch);
     }
     return read == ReadResult::ok;
@@ -194,6 +199,8 @@ int runQuestionsAndWrite(RunContext& run) {
     if (FileStatus written = writeChangedSettings(run); !written.ok()) {
         return fatalReport(run, written);
     }
+    run.outcome.ending = RunEnding::completed;
+    run.outcome.written = changedSettings(run.settings);
     showClosingText(run);
     return closeAndEnd(run, exitCodes::completed);
 }
@@ -206,12 +213,19 @@ Modes modesFromCommandTail(std::string_view commandTail) {
     return {tail.find("-all") != std::string::npos, tail.find(masterSwitch()) != std::string::npos};
 }
 
-int runSetup(Platform platform, std::string_view commandTail) {
+RunOutcome runWithOutcome(Platform platform, std::string_view commandTail) {
     platform.console.clear();
     RunContext run(platform, modesFromCommandTail(commandTail));
     drawFrame(run.console);
     run.pane.showHelp(questionRow(QuestionId::fileName).help);
-    return runQuestionsAndWrite(run);
+    run.outcome.exitCode = runQuestionsAndWrite(run);
+    run.outcome.fileName = run.fileName;
+    run.outcome.masterMode = run.modes.master;
+    return std::move(run.outcome);
+}
+
+int runSetup(Platform platform, std::string_view commandTail) {
+    return runWithOutcome(platform, commandTail).exitCode;
 }
 
 }  // namespace sx
