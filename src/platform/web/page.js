@@ -191,6 +191,7 @@
   function beginRun() {
     running = true;
     againButton.disabled = true;
+    screen.focus();  // the keys typed next are the run's, whichever control started it
     sxsetup.tones = [];
     delete status.dataset.exit;
     status.textContent = 'Running: type into the screen above.';
