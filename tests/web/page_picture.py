@@ -14,7 +14,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 
-WIDTH, HEIGHT = 1024, 720
+WIDTH, HEIGHT = 1024, 800
 KEYS = (["Enter"] + list("10:00") + ["Enter"] + list("secret") + ["Enter"] + list("secret") +
         ["Enter"] + list("09:45") + ["Enter", "Enter", "y", "Enter"] + ["ArrowDown"] * 8 +
         list("07:2"))
@@ -35,10 +35,13 @@ def main():
         page.navigate("file://" + page_path + "?args=-all")
         devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
         page.click("#sample")
+        page.click("#screen")
         page.type_keys(KEYS)
         devtools.wait_until(lambda: "pop up window?" in page.evaluate(SCREEN_TEXT) and
                             "►07:2" in page.evaluate(SCREEN_TEXT), "the pop-up corner")
         page.evaluate("document.fonts.ready.then(() => true)")
+        # The blinking cursor held in its shown phase, so that the picture always has it.
+        page.evaluate("document.getAnimations().forEach(a => { a.pause(); a.currentTime = 0; })")
         shot = page.send("Page.captureScreenshot", {"format": "png"})["data"]
     with open(output, "wb") as picture:
         picture.write(base64.b64decode(shot))
