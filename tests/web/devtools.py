@@ -43,7 +43,9 @@ def find_chromium():
     """The browser named by SX_CHROMIUM, else the first one on the PATH."""
     named = os.environ.get("SX_CHROMIUM")
     if named:
-        return named
+        if not shutil.which(named):
+            raise Missing(f"SX_CHROMIUM names no program: {named}")
+        return shutil.which(named)
     for name in ("chromium", "chromium-browser", "google-chrome"):
         found = shutil.which(name)
         if found:

@@ -10,7 +10,8 @@ equal the in-memory screen cell for cell (character, both colours, cursor), at e
 the script and at the end; its tones and exit code those of the in-memory run; and the file
 it offers to save the bytes that the Unix build's file layer wrote. No page load may request
 anything but file:, data: and blob: URLs. Without a browser the test is skipped (exit code
-77), except under CI (CI=true), where that fails it; so does a missing page.
+77), except under CI (CI=true), where that fails it; so does a missing page, which also fails
+wherever emscripten could build it.
 """
 
 import json
@@ -247,9 +248,12 @@ def main():
         print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
         return 1 if ci else SKIPPED
     if not os.path.exists(page_path):
-        print(f"{page_path} is missing: build it with "
-              "cmake --preset web && cmake --build --preset web")
-        return 1 if ci else SKIPPED
+        # Where the page can be built (emscripten's emcc is there), a missing one fails.
+        buildable = ci or shutil.which("emcc")
+        print(("" if buildable else "skipped: ") + f"{page_path} is missing: build it with "
+              "cmake --preset web && cmake --build --preset web" +
+              ("" if buildable else " (which needs Debian's emscripten)"))
+        return 1 if buildable else SKIPPED
     with tempfile.TemporaryDirectory() as folder:
         cases = [case for case in expectations(program, folder) if chosen(case)]
     failures = []
