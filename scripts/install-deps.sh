@@ -10,11 +10,12 @@ packages=(
   man-db groff-base mandoc jq dpkg-dev file
   debhelper lintian
   dosbox nasm
+  emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
 )
-# The browser tests (the README's picture, the web page driven by tests/web/devtools.py) need a
+# The browser tests (the README's picture, the page, driven by tests/web/devtools.py) need a
 # browser and Python; elsewhere they are skipped without a browser.
 if [[ ${CI:-} == true ]]; then
-  packages+=(chromium fonts-dejavu-core python3)
+  packages+=(chromium python3)
 fi
 
 missing=()

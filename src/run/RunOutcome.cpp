@@ -66,8 +66,8 @@ std::string endingText(const RunOutcome& outcome, const std::string& file) {
             return "Ended: " + file + " is too short to be a " + product +
                    " program file, nothing written";
         case RunEnding::abandoned:
-            return file.empty() ? "Abandoned before a file was named"
-                                : "Abandoned: " + file + " unchanged";
+            return outcome.fileName.empty() ? "Abandoned before a file was named"
+                                            : "Abandoned: " + file + " unchanged";
         case RunEnding::failed:
             return "Failed: " + outcome.failure.message();
         case RunEnding::keysExhausted:

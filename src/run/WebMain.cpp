@@ -62,7 +62,7 @@ void tellPage(const sx::RunOutcome& outcome) {
 // The page hands over a file it was given, and asks for a fresh sample file. Both are called
 // straight through the module's exports, also while a run waits for a key.
 extern "C" EMSCRIPTEN_KEEPALIVE void sx_add_file(const char* name, const std::uint8_t* bytes,
-                                                  int size) {
+                                                 int size) {
     folder().add(name, std::vector<std::uint8_t>(bytes, bytes + size));
 }
 

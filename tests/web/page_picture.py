@@ -35,7 +35,6 @@ def main():
         page.navigate("file://" + page_path + "?args=-all")
         devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
         page.click("#sample")
-        page.click("#screen")
         page.type_keys(KEYS)
         devtools.wait_until(lambda: "pop up window?" in page.evaluate(SCREEN_TEXT) and
                             "►07:2" in page.evaluate(SCREEN_TEXT), "the pop-up corner")

@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "glyphs") == 0) {
         for (int code = 0; code < 256; ++code) {
-            std::printf("U+%04X\n", static_cast<unsigned>(sx::unicodeOf(static_cast<std::uint8_t>(code))));
+            std::printf("U+%04X\n",
+                        static_cast<unsigned>(sx::unicodeOf(static_cast<std::uint8_t>(code))));
         }
         return 0;
     }

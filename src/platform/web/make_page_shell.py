@@ -36,8 +36,8 @@ def font_woff2(ttf, code_points):
 def licence_notice(copyright_file):
     """The copyright and licence paragraph of the font files in Debian's copyright file."""
     text = open(copyright_file, encoding="utf-8").read()
-    start = text.index("Files: *")
-    end = text.find("\nFiles:", start + 1)
+    start = text.index("\n", text.index("Files: *")) + 1
+    end = text.find("\nFiles:", start)
     notice = text[start:end if end >= 0 else len(text)].strip()
     return "\n".join(line[1:] if line.startswith(" ") else line for line in notice.splitlines())
 

@@ -54,10 +54,12 @@
   }
 
   // Keys wait in a queue until the program asks for one; a key is handed over only once the
-  // files given before it have been read.
+  // files given before it have been read and handed to the program, which can take them only
+  // once its runtime is ready.
   const keys = [];
   let keyWaiter = null;
-  let fileReads = Promise.resolve();
+  let runtimeReady = null;
+  let fileReads = new Promise((resolve) => (runtimeReady = resolve));
 
   function pushKey(key) {
     if (keyWaiter) {
@@ -156,6 +158,10 @@
     Module._free(namePointer);
     Module._free(bytesPointer);
     given.set(name.toLowerCase(), name);
+    listFiles();
+  }
+
+  function listFiles() {
     $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
   }
 
@@ -191,7 +197,6 @@
   function beginRun() {
     running = true;
     againButton.disabled = true;
-    screen.focus();  // the keys typed next are the run's, whichever control started it
     sxsetup.tones = [];
     delete status.dataset.exit;
     status.textContent = 'Running: type into the screen above.';
@@ -262,6 +267,7 @@
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
+    screen.focus();
   });
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
@@ -269,23 +275,35 @@
     giveFiles(event.dataTransfer.files);
   });
   $('sample').addEventListener('click', () => {
-    Module._sx_add_sample();
-    given.set('sentinex.com', 'Sentinex.com');
-    $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
+    fileReads = fileReads.then(() => {
+      Module._sx_add_sample();
+      given.set('sentinex.com', 'Sentinex.com');
+      listFiles();
+    });
+    screen.focus();
   });
   allSwitch.checked = hasAll();
   allSwitch.addEventListener('change', () => {
     setAll(allSwitch.checked);
+    screen.focus();
     if (running) {
       pushKey(-256);  // ends the run as abandoned; the next one starts with the new switch
       runAfterEnd = true;
     }
   });
   saveButton.addEventListener('click', save);
-  againButton.addEventListener('click', startRun);
+  againButton.addEventListener('click', () => {
+    startRun();
+    screen.focus();
+  });
 
   screen.focus();
   window.Module = {
+    onRuntimeInitialized: () => runtimeReady(),
+    onAbort: (what) => {
+      status.textContent = 'The program stopped: ' + what;
+      againButton.disabled = true;
+    },
     page: {
       drawRow,
       placeCursor,
