@@ -84,6 +84,12 @@ std::vector<WebCase> cases() {
          "sENTINEX.cOM",
          false,
          {{KeyScript().type("sENTINEX.cOM\r10:00\rSECRET\rSECRET\r")}}},
+        {"CharactersOutsideAscii",
+         "",
+         sample,
+         sample,
+         false,
+         {{KeyScript().type("\x82\xAB\x9C").snapshot(true).type("\x1b\r10:00\rSECRET\rSECRET\r")}}},
         {"RunAgain", "", sample, sample, false, {{normal}, {again}}},
     };
 }
@@ -146,7 +152,8 @@ std::string hex(const Bytes& bytes) {
     return out;
 }
 
-// A key as the page's keydown event names it: the character itself, or the key's name.
+// A key as the page's keydown event names it: the character itself (a CP437 code as the
+// Unicode character a keyboard would give), or the key's name.
 std::string keyName(const Stroke& stroke) {
     if (stroke.kind == Stroke::Kind::extended) {
         return stroke.code == keys::scanUp ? "ArrowUp" : "ArrowDown";
@@ -158,8 +165,11 @@ std::string keyName(const Stroke& stroke) {
             return "Backspace";
         case keys::escape:
             return "Escape";
-        default:
-            return std::string(1, static_cast<char>(stroke.code));
+        default: {
+            std::string character;
+            appendUtf8(character, unicodeOf(stroke.code));
+            return character;
+        }
     }
 }
 
