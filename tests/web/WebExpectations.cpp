@@ -39,6 +39,9 @@ struct WebCase {
     const char* diskName;   // the same file in the in-memory run's folder (the name typed)
     bool mismatchedDate = false;
     std::vector<RunScript> runs;  // more than one: "Run again" between them
+    // A file given before, under this name, with a wrong version date: the given file, whose
+    // name differs only in case, must replace it.
+    const char* replacedName = nullptr;
 };
 
 std::vector<WebCase> cases() {
@@ -91,12 +94,13 @@ std::vector<WebCase> cases() {
          false,
          {{KeyScript().type("\x82\xAB\x9C").snapshot(true).type("\x1b\r10:00\rSECRET\rSECRET\r")}}},
         {"RunAgain", "", sample, sample, false, {{normal}, {again}}},
+        {"GivenAgainInOtherCase", "", "SENTINEX.COM", sample, false, {{normal}}, sample},
     };
 }
 
-Bytes startBytes(const WebCase& c) {
+Bytes startBytes(bool mismatchedDate) {
     Bytes bytes = sampleFileBytes();
-    if (c.mismatchedDate) {
+    if (mismatchedDate) {
         std::copy_n("12may90", 7, bytes.begin() + 81);
     }
     return bytes;
@@ -252,7 +256,7 @@ std::string runJson(const WebCase& c, const RunScript& script, const fs::path& f
 std::string caseJson(const WebCase& c) {
     fs::path folder = makeTempDir();
     fs::path previous = fs::current_path();
-    Bytes start = startBytes(c);
+    Bytes start = startBytes(c.mismatchedDate);
     writeBytes(folder / c.diskName, start);
     fs::current_path(folder);
     std::string runs;
@@ -269,9 +273,14 @@ std::string caseJson(const WebCase& c) {
     if (runs.empty()) {
         return {};
     }
-    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) +
-           ",\"file\":{\"name\":" + jsonString(c.givenName) +
-           ",\"bytes\":" + jsonString(hex(start)) + "},\"runs\":[" + runs + "]}";
+    std::string given =
+        "{\"name\":" + jsonString(c.givenName) + ",\"bytes\":" + jsonString(hex(start)) + "}";
+    if (c.replacedName != nullptr) {
+        given = "{\"name\":" + jsonString(c.replacedName) +
+                ",\"bytes\":" + jsonString(hex(startBytes(true))) + "}," + given;
+    }
+    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) + ",\"files\":[" +
+           given + "],\"runs\":[" + runs + "]}";
 }
 
 }  // namespace

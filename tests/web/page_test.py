@@ -138,12 +138,15 @@ class CaseRun:
                       "\n".join(differences) + "\nin memory:" + expected["dump"])
         return state
 
-    def give_file(self):
-        given = self.case["file"]
-        path = os.path.join(self.folder, given["name"])
-        with open(path, "wb") as out:
-            out.write(bytes.fromhex(given["bytes"]))
-        self.page.give_files([path])
+    def give_files(self):
+        """Gives the case's files one after another, each in a folder of its own."""
+        for number, given in enumerate(self.case["files"]):
+            folder = os.path.join(self.folder, f"given{number}")
+            os.mkdir(folder)
+            path = os.path.join(folder, given["name"])
+            with open(path, "wb") as out:
+                out.write(bytes.fromhex(given["bytes"]))
+            self.page.give_files([path])
 
     def check_saved(self, run, number):
         offered = self.page.evaluate(SAVE_OFFERED)
@@ -210,7 +213,7 @@ class CaseRun:
         except TimeoutError:
             self.fail("the page drew no screen")
             return self.failures
-        self.give_file()
+        self.give_files()
         for number, run in enumerate(self.case["runs"], 1):
             if number > 1:
                 self.start_again()
