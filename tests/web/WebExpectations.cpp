@@ -42,6 +42,7 @@ struct WebCase {
     // A file given before, under this name, with a wrong version date: the given file, whose
     // name differs only in case, must replace it.
     const char* replacedName = nullptr;
+    bool dropped = false;  // the files are dropped on the page instead of chosen in its input
 };
 
 std::vector<WebCase> cases() {
@@ -80,7 +81,7 @@ std::vector<WebCase> cases() {
          {{KeyScript().type("sub/Sentinex.com\r").snapshot(true).type("x"), 255, false}}},
         {"VersionMismatch", "", sample, sample, true, {{KeyScript().type("\r"), 2, false}}},
         {"HelpScrolling", "", sample, sample, false, {{scrolling, 1, false}}},
-        {"GivenInOtherCase", "", "SENTINEX.COM", sample, false, {{normal}}},
+        {"GivenInOtherCase", "", "SENTINEX.COM", sample, false, {{normal}}, nullptr, true},
         {"TypedInOtherCase",
          "",
          sample,
@@ -279,8 +280,9 @@ std::string caseJson(const WebCase& c) {
         given = "{\"name\":" + jsonString(c.replacedName) +
                 ",\"bytes\":" + jsonString(hex(startBytes(true))) + "}," + given;
     }
-    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) + ",\"files\":[" +
-           given + "],\"runs\":[" + runs + "]}";
+    return "{\"name\":" + jsonString(c.name) + ",\"args\":" + jsonString(c.args) +
+           ",\"dropped\":" + (c.dropped ? "true" : "false") + ",\"files\":[" + given +
+           "],\"runs\":[" + runs + "]}";
 }
 
 }  // namespace

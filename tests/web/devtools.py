@@ -239,10 +239,20 @@ class Page:
     def give_files(self, paths, selector="#file"):
         self.send("DOM.setFileInputFiles", {"nodeId": self.node(selector), "files": paths})
 
+    def middle(self, selector):
+        box = self.send("DOM.getBoxModel", {"nodeId": self.node(selector)})["model"]["content"]
+        return (box[0] + box[4]) / 2, (box[1] + box[5]) / 2
+
+    def drop_files(self, paths, selector):
+        """Drags the files from outside the browser and drops them on the element."""
+        x, y = self.middle(selector)
+        data = {"items": [], "files": paths, "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.send("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": data})
+
     def click(self, selector):
         """A real mouse click at the middle of the element."""
-        box = self.send("DOM.getBoxModel", {"nodeId": self.node(selector)})["model"]["content"]
-        x, y = (box[0] + box[4]) / 2, (box[1] + box[5]) / 2
+        x, y = self.middle(selector)
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})

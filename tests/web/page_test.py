@@ -139,14 +139,18 @@ class CaseRun:
         return state
 
     def give_files(self):
-        """Gives the case's files one after another, each in a folder of its own."""
+        """Gives the case's files one after another, each in a folder of its own, through the
+        file input or dropped on the page (below the screen: anywhere on it will do)."""
         for number, given in enumerate(self.case["files"]):
             folder = os.path.join(self.folder, f"given{number}")
             os.mkdir(folder)
             path = os.path.join(folder, given["name"])
             with open(path, "wb") as out:
                 out.write(bytes.fromhex(given["bytes"]))
-            self.page.give_files([path])
+            if self.case["dropped"]:
+                self.page.drop_files([path], "#status")
+            else:
+                self.page.give_files([path])
 
     def check_saved(self, run, number):
         offered = self.page.evaluate(SAVE_OFFERED)
