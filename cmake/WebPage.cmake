@@ -2,7 +2,8 @@
 # layer and entry point, compiled by emcc into one page that holds its script, WebAssembly,
 # styles and font. emcc's optimizer needs Debian's acorn module, which only Debian's own node
 # finds by itself: every emcc call gets NODE_PATH.
-set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fno-exceptions -fno-rtti")
+# Link-time optimisation takes the page from 218 to 161 KB (85 to 72 KB compressed).
+set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} -fno-exceptions -fno-rtti -flto")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 set(sx_emcc_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${sx_emcc_env})
@@ -53,6 +54,9 @@ add_executable(sxsetup_web
 target_include_directories(sxsetup_web PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_dependencies(sxsetup_web page_shell)
 set_target_properties(sxsetup_web PROPERTIES OUTPUT_NAME sxsetup SUFFIX .html LINK_DEPENDS ${shell})
+# ASYNCIFY lets a run wait for a key (EM_ASYNC_JS) while the page goes on; the page calls the
+# exports straight, also during such a wait. Debian's emcc fails to minify .html output at -O1
+# and above, hence MINIFY_HTML=0 with a shell of our own. The whole run fits in 2 MB.
 target_link_options(sxsetup_web PRIVATE
   --shell-file ${shell}
   -sASYNCIFY -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0

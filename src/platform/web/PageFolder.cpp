@@ -23,13 +23,9 @@ bool hasPathPart(std::string_view name) {
 // under the same name is a different file, and the commit leaves both alone.
 class PageTargetFile : public TargetFile {
 public:
-    PageTargetFile(const PageFolder& folder, std::shared_ptr<PageFile> file, std::string name,
-                   bool writable, std::weak_ptr<PageFile>& lastWritten)
-        : folder_(folder),
-          file_(std::move(file)),
-          name_(std::move(name)),
-          writable_(writable),
-          lastWritten_(lastWritten) {}
+    PageTargetFile(PageFolder& folder, std::shared_ptr<PageFile> file, std::string name,
+                   bool writable)
+        : folder_(folder), file_(std::move(file)), name_(std::move(name)), writable_(writable) {}
 
     FileStatus size(std::uint64_t& bytes) const override {
         bytes = file_->bytes.size();
@@ -49,7 +45,7 @@ public:
         std::vector<std::uint8_t>& bytes = file_->bytes;
         bytes.resize(std::max<std::size_t>(bytes.size(), offset + data.size()));
         std::copy(data.begin(), data.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-        lastWritten_ = file_;
+        folder_.noteWrite(*file_);
         return {};
     }
     FileStatus sync() override { return {}; }
@@ -62,11 +58,10 @@ public:
     }
 
 private:
-    const PageFolder& folder_;
+    PageFolder& folder_;
     std::shared_ptr<PageFile> file_;
     std::string name_;
     bool writable_;
-    std::weak_ptr<PageFile>& lastWritten_;
 };
 
 }  // namespace
@@ -89,8 +84,13 @@ std::shared_ptr<PageFile> PageFolder::find(std::string_view name) const {
 }
 
 std::shared_ptr<PageFile> PageFolder::unsaved() const {
-    std::shared_ptr<PageFile> file = lastWritten_.lock();
-    return file && file->changed() && find(file->name) == file ? file : nullptr;
+    std::shared_ptr<PageFile> latest;
+    for (const auto& file : files_) {
+        if (file->changed() && (!latest || file->lastWrite > latest->lastWrite)) {
+            latest = file;
+        }
+    }
+    return latest;
 }
 
 FileStatus PageFolder::testExists(const std::string& name) {
@@ -118,7 +118,7 @@ FileStatus PageFolder::open(const std::string& name, bool writable, const std::s
     if (!found) {
         return {"File not found", doing + " " + name};
     }
-    file = std::make_unique<PageTargetFile>(*this, std::move(found), name, writable, lastWritten_);
+    file = std::make_unique<PageTargetFile>(*this, std::move(found), name, writable);
     return {};
 }
 

@@ -15,6 +15,7 @@ struct PageFile {
     std::string name;
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> given;
+    unsigned lastWrite = 0;  // when a run last wrote it, counted in writes to the folder; 0: never
 
     // Whether a run changed the bytes since the file was given.
     bool changed() const { return bytes != given; }
@@ -29,8 +30,10 @@ public:
     void add(std::string name, std::vector<std::uint8_t> bytes);
     // The file a name finds, or none.
     std::shared_ptr<PageFile> find(std::string_view name) const;
-    // The file written last, while it still differs from the bytes given; else none.
+    // Of the files that differ from the bytes given, the one written last; else none.
     std::shared_ptr<PageFile> unsaved() const;
+    // Notes that a run wrote the file.
+    void noteWrite(PageFile& file) { file.lastWrite = ++writes_; }
     std::size_t size() const { return files_.size(); }
 
     FileStatus testExists(const std::string& name) override;
@@ -42,7 +45,7 @@ private:
                     std::unique_ptr<TargetFile>& file);
 
     std::vector<std::shared_ptr<PageFile>> files_;
-    std::weak_ptr<PageFile> lastWritten_;
+    unsigned writes_ = 0;
 };
 
 }  // namespace sx::web

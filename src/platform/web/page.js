@@ -11,14 +11,19 @@
   const saveButton = $('save');
   const againButton = $('again');
   const touchField = $('touch');
+  const note = $('note');
+  const pickerButton = $('open-in-place');
   const sxsetup = (window.sxsetup = { tones: [] });
 
   const rows = [];
   const rowColours = [];
   for (let row = 0; row < 25; ++row) {
     const element = document.createElement('div');
+    const blanks = document.createElement('span');
     element.className = 'row';
-    element.textContent = ' '.repeat(80);
+    blanks.className = 'f7 b0';
+    blanks.textContent = ' '.repeat(80);
+    element.appendChild(blanks);
     screen.appendChild(element);
     rows.push(element);
     rowColours.push(new Uint8Array(80).fill(7));
@@ -57,6 +62,7 @@
   // files given before it have been read and handed to the program, which can take them only
   // once its runtime is ready.
   const keys = [];
+  const pageInterrupt = -256;  // abandons the run from outside the field
   let keyWaiter = null;
   let runtimeReady = null;
   let fileReads = new Promise((resolve) => (runtimeReady = resolve));
@@ -109,10 +115,16 @@
   let audioFree = 0;
   let waitingStarts = [];
 
+  // Audio starts with the first key press or tap. Making the context takes the browser a while
+  // (over 100 ms in some), so it is made in a task of its own, after the key has been handled;
+  // a browser that then holds it suspended lets a later key press resume it.
+  let audioAsked = false;
+
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!audio && Context) {
-      audio = new Context();
+    if (!audioAsked && Context) {
+      audioAsked = true;
+      setTimeout(() => (audio = new Context()));
     }
     if (audio && audio.state === 'suspended') {
       audio.resume();
@@ -145,8 +157,10 @@
     oscillator.stop(audioFree);
   }
 
-  // The files given to the page, by name as given; the program's folder holds their bytes.
+  // The files given to the page, by name as given; the program's folder holds their bytes. Names
+  // are told apart as the folder tells them, with the case of ASCII letters ignored.
   const given = new Map();
+  const folded = (name) => name.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
 
   function addFile(name, bytes) {
     const nameSize = Module.lengthBytesUTF8(name) + 1;
@@ -157,7 +171,7 @@
     Module._sx_add_file(namePointer, bytesPointer, bytes.length);
     Module._free(namePointer);
     Module._free(bytesPointer);
-    given.set(name.toLowerCase(), name);
+    given.set(folded(name), name);
     listFiles();
   }
 
@@ -165,13 +179,32 @@
     $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
   }
 
-  function giveFiles(files) {
-    for (const file of Array.from(files)) {
+  // Where the browser lets a page write back a file the user picked (the File System Access
+  // API), a file opened through its picker is saved in place; any other file is downloaded.
+  const handles = new Map();
+
+  function giveFiles(files, picked = []) {
+    Array.from(files).forEach((file, i) => {
       fileReads = fileReads
         .then(() => file.arrayBuffer())
-        .then((buffer) => addFile(file.name, new Uint8Array(buffer)))
-        .catch((error) => (status.textContent = 'Could not read ' + file.name + ': ' + error));
+        .then((buffer) => {
+          addFile(file.name, new Uint8Array(buffer));
+          const name = folded(file.name);
+          picked[i] ? handles.set(name, picked[i]) : handles.delete(name);
+        })
+        .catch((error) => (note.textContent = 'Could not read ' + file.name + ': ' + error));
+    });
+  }
+
+  async function openThroughPicker() {
+    let picked;
+    try {
+      picked = await window.showOpenFilePicker({ multiple: true });
+    } catch (error) {
+      return;  // the picker was closed
     }
+    giveFiles(await Promise.all(picked.map((handle) => handle.getFile())), picked);
+    screen.focus();
   }
 
   // The command tail: ?args=... as given, the switch adding or removing -all.
@@ -200,6 +233,7 @@
     sxsetup.tones = [];
     delete status.dataset.exit;
     status.textContent = 'Running: type into the screen above.';
+    note.textContent = '';
     return Module.lengthBytesUTF8(tail);
   }
 
@@ -237,9 +271,21 @@
     againButton.disabled = false;
   }
 
-  function save() {
+  async function save() {
     if (!saved) {
       return;
+    }
+    const handle = handles.get(folded(saved.name));
+    if (handle) {
+      try {
+        const writable = await handle.createWritable();
+        await writable.write(saved.bytes);
+        await writable.close();
+        note.textContent = 'Saved ' + saved.name + ' in place.';
+        return;
+      } catch (error) {
+        note.textContent = 'Could not save in place (' + error.message + '): downloading it.';
+      }
     }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([saved.bytes], { type: 'application/octet-stream' }));
@@ -278,6 +324,7 @@
     fileReads = fileReads.then(() => {
       Module._sx_add_sample();
       given.set('sentinex.com', 'Sentinex.com');
+      handles.delete('sentinex.com');
       listFiles();
     });
     screen.focus();
@@ -287,11 +334,17 @@
     setAll(allSwitch.checked);
     screen.focus();
     if (running) {
-      pushKey(-256);  // ends the run as abandoned; the next one starts with the new switch
+      // The run ends as abandoned, before the keys still waiting; the next starts at once.
+      keys.length = 0;
+      pushKey(pageInterrupt);
       runAfterEnd = true;
     }
   });
   saveButton.addEventListener('click', save);
+  if (window.showOpenFilePicker) {
+    pickerButton.hidden = false;
+    pickerButton.addEventListener('click', openThroughPicker);
+  }
   againButton.addEventListener('click', () => {
     startRun();
     screen.focus();

@@ -67,6 +67,25 @@ TEST(PageFolder, WritesChangeTheFoldersCopyUntilItMatchesWhatWasGiven) {
     EXPECT_EQ(folder.unsaved(), nullptr);
 }
 
+TEST(PageFolder, OffersTheChangedFileWrittenLast) {
+    PageFolder folder;
+    folder.add("A.COM", {1});
+    folder.add("B.COM", {2});
+    std::unique_ptr<TargetFile> a;
+    std::unique_ptr<TargetFile> b;
+    ASSERT_TRUE(folder.openReadWrite("A.COM", a).ok());
+    ASSERT_TRUE(folder.openReadWrite("B.COM", b).ok());
+    const std::uint8_t changed[] = {9};
+    ASSERT_TRUE(a->writeAt(0, changed).ok());
+    ASSERT_TRUE(b->writeAt(0, changed).ok());
+    EXPECT_EQ(folder.unsaved()->name, "B.COM");
+    const std::uint8_t original[] = {2};
+    ASSERT_TRUE(b->writeAt(0, original).ok());
+    EXPECT_EQ(folder.unsaved()->name, "A.COM");
+    folder.add("a.com", {1});
+    EXPECT_EQ(folder.unsaved(), nullptr);
+}
+
 TEST(PageFolder, AnOpenFileGivenAgainIsNotWrittenOver) {
     PageFolder folder;
     folder.add("S.COM", {1, 2, 3});
