@@ -215,7 +215,10 @@ class CaseRun:
         try:
             devtools.wait_until(drawn, "the first screen", SETTLE_LIMIT)
         except TimeoutError:
-            self.fail("the page drew no screen")
+            self.page.pump()
+            status = self.page.evaluate("(document.querySelector('#status') || {}).textContent")
+            self.fail(f"the page drew no screen; #status says {status!r}, uncaught exceptions: "
+                      f"{self.page.exceptions}")
             return self.failures
         self.give_files()
         for number, run in enumerate(self.case["runs"], 1):
