@@ -8,6 +8,7 @@ nothing but Python's standard library.
         page.type_keys(["a", "Enter"])
 """
 
+import fcntl
 import json
 import os
 import queue
@@ -78,8 +79,11 @@ class Browser:
             flags.append("--no-sandbox")  # the browser refuses to start as root with its sandbox
 
         def as_pipe_ends():
-            os.dup2(commands_read, 3)
-            os.dup2(replies_write, 4)
+            # Moved out of the way first, so that neither end overwrites the other.
+            read_end = fcntl.fcntl(commands_read, fcntl.F_DUPFD, 10)
+            write_end = fcntl.fcntl(replies_write, fcntl.F_DUPFD, 10)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
 
         self._log = open(os.path.join(self.folder, "browser.log"), "wb")
         self._process = subprocess.Popen(
