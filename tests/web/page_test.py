@@ -3,9 +3,11 @@
 
     page_test.py GROUP EXPECTATIONS_PROGRAM PAGE
 
-GROUP is Runs (every key script, typed key by key), KeysFasterThanDrawing (the longest
-scripts sent all at once, before the browser has taken the first key) or RunAgain (a second
-run after "Run again" on the file the first one changed). For each run the page's screen must
+GROUP is Runs (every key script, typed key by key once the first screen is drawn),
+KeysFasterThanDrawing (two scripts sent all at once, before the browser has taken the first key,
+as soon as the page has loaded, on a browser slowed down so that they arrive while the page is
+still starting the program) or RunAgain (a second run after "Run again" on the file the first
+one changed). For each run the page's screen must
 equal the in-memory screen cell for cell (character, both colours, cursor), at every mark of
 the script and at the end; its tones and exit code those of the in-memory run; and the file
 it offers to save the bytes that the Unix build's file layer wrote. No page load may request
@@ -28,6 +30,7 @@ import devtools  # noqa: E402
 
 SKIPPED = 77
 SETTLE_LIMIT = 15.0  # seconds the page may take to reach an expected screen
+BURST_SLOWDOWN = 8  # how many times slower the browser runs the page for a burst of keys
 
 # The page's interface read in one go: each cell's character and colours from the span
 # around it, the cursor attributes, the exit code and the tones.
@@ -207,18 +210,13 @@ class CaseRun:
         self.check_saved(run, number)
 
     def run(self):
+        if self.burst:
+            # A slow machine: the keys arrive while the page is still starting the program.
+            self.page.send("Emulation.setCPUThrottlingRate", {"rate": BURST_SLOWDOWN})
         self.page.navigate(self.url)
-
-        def drawn():
-            state = self.state()
-            return state and any(row.strip() for row in state["rows"])
-        try:
-            devtools.wait_until(drawn, "the first screen", SETTLE_LIMIT)
-        except TimeoutError:
-            self.page.pump()
-            status = self.page.evaluate("(document.querySelector('#status') || {}).textContent")
-            self.fail(f"the page drew no screen; #status says {status!r}, uncaught exceptions: "
-                      f"{self.page.exceptions}")
+        if not self.burst:
+            self.wait_for_first_screen()
+        if self.failures:
             return self.failures
         self.give_files()
         for number, run in enumerate(self.case["runs"], 1):
@@ -231,6 +229,18 @@ class CaseRun:
         if self.page.exceptions:
             self.fail(f"uncaught exceptions on the page: {self.page.exceptions}")
         return self.failures
+
+    def wait_for_first_screen(self):
+        def drawn():
+            state = self.state()
+            return state and any(row.strip() for row in state["rows"])
+        try:
+            devtools.wait_until(drawn, "the first screen", SETTLE_LIMIT)
+        except TimeoutError:
+            self.page.pump()
+            status = self.page.evaluate("(document.querySelector('#status') || {}).textContent")
+            self.fail(f"the page drew no screen; #status says {status!r}, uncaught exceptions: "
+                      f"{self.page.exceptions}")
 
 
 # The cases of each group, and whether their keys go as a burst.
