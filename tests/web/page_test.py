@@ -198,8 +198,11 @@ class CaseRun:
         for mark, keys in enumerate(groups):
             self.page.type_keys(keys, self.burst)
             if mark < len(run["snapshots"]):
-                self.check_screen(run["snapshots"][mark], False,
-                                  f"run {number}, at mark {mark + 1}")
+                state = self.check_screen(run["snapshots"][mark], False,
+                                          f"run {number}, at mark {mark + 1}")
+                if state and state["exit"] is not None:
+                    self.fail(f"run {number}: #status has data-exit at mark {mark + 1}, "
+                              "while the run still goes on")
         state = self.check_screen(run["screen"], True, f"run {number}, at the end")
         if state is None:
             return
