@@ -12,10 +12,10 @@ packages=(
   dosbox nasm zip unzip
   emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
 )
-# The browser tests (the README's picture, the page) need a browser; elsewhere they are skipped
-# without one.
+# The browser tests (the README's picture, the page, driven by tests/web/devtools.py) need a
+# browser and Python; elsewhere they are skipped without a browser.
 if [[ ${CI:-} == true ]]; then
-  packages+=(chromium)
+  packages+=(chromium python3)
 fi
 
 missing=()

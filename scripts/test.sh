@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds SXSetup for Unix with warnings as errors (and the DOS program with it) and runs every
-# test, then again under AddressSanitizer and UndefinedBehaviorSanitizer; builds the release
-# preset alone and the Debian package (checked by lintian, and installed and removed again as
-# root in CI); then fuzzes whole sessions for a minute.
+# Builds the web page, then SXSetup for Unix with warnings as errors (and the DOS program with
+# it) and runs every test, then again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# builds the release preset alone and the Debian package (checked by lintian, and installed and
+# removed again as root in CI); then fuzzes whole sessions for a minute.
 #
 # Each stage writes its whole output to build/test-logs/ and prints one line: its result and
 # time, with ctest's closing line and the tests that did not run. A failing stage prints what
@@ -95,6 +95,8 @@ fuzz_sessions() {
 
 echo "SXSetup: every build and test; each stage's output is in $logs/"
 stage "dependencies" scripts/install-deps.sh
+# The web page first: the browser tests of the ci preset load it.
+stage "web build" build_preset web
 stage "ci build" build_preset ci
 stage "ci tests" test_preset ci
 stage "asan build" build_preset asan

@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Whole runs of the web page in headless Chromium against in-memory runs of the same keys.
+
+    page_test.py GROUP EXPECTATIONS_PROGRAM PAGE
+
+GROUP is Runs (every key script, typed key by key once the first screen is drawn),
+KeysFasterThanDrawing (two scripts sent all at once, before the browser has taken the first key,
+as soon as the page has loaded, on a browser slowed down so that they arrive while the page is
+still starting the program) or RunAgain (a second run after "Run again" on the file the first
+one changed). For each run the page's screen must
+equal the in-memory screen cell for cell (character, both colours, cursor), at every mark of
+the script and at the end; its tones and exit code those of the in-memory run; and the file
+it offers to save the bytes that the Unix build's file layer wrote. No page load may request
+anything but file:, data: and blob: URLs. Without a browser the test is skipped (exit code
+77), except under CI (CI=true), where that fails it; so does a missing page, which also fails
+wherever emscripten could build it.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import traceback
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+
+SKIPPED = 77
+SETTLE_LIMIT = 15.0  # seconds the page may take to reach an expected screen
+BURST_SLOWDOWN = 8  # how many times slower the browser runs the page for a burst of keys
+
+# The page's interface read in one go: each cell's character and colours from the span
+# around it, the cursor attributes, the exit code and the tones.
+READ_STATE = r"""(() => {
+  const screen = document.querySelector('#screen');
+  if (!screen) return null;
+  const rows = [], fg = [], bg = [];
+  const colour = (element, letter) => {
+    for (; element && element !== screen; element = element.parentElement) {
+      for (const name of element.classList) {
+        const found = new RegExp('^' + letter + '([0-9]+)$').exec(name);
+        if (found) return Number(found[1]).toString(16);
+      }
+    }
+    return '?';
+  };
+  for (const row of screen.children) {
+    if (row.textContent.length === 0) continue;
+    let text = '', f = '', b = '';
+    const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const cf = colour(node.parentElement, 'f'), cb = colour(node.parentElement, 'b');
+      for (const character of node.data) { text += character; f += cf; b += cb; }
+    }
+    rows.push(text); fg.push(f); bg.push(b);
+  }
+  const status = document.querySelector('#status');
+  const tones = (window.sxsetup && window.sxsetup.tones) || [];
+  return {
+    rows, fg, bg,
+    cursor: [Number(screen.dataset.cursorRow), Number(screen.dataset.cursorColumn)],
+    visible: screen.dataset.cursorVisible,
+    exit: status && status.hasAttribute('data-exit') ? status.dataset.exit : null,
+    tones: tones.map(t => [t.hz, t.ticks]),
+  };
+})()"""
+
+SAVE_OFFERED = r"""(() => {
+  const save = document.querySelector('#save');
+  return !!save && !save.hidden && !save.disabled && save.getClientRects().length > 0;
+})()"""
+
+
+def screen_differences(expected, state):
+    """The differences of the page's screen from the expected one, as lines; none if equal."""
+    if state is None:
+        return ["the page has no #screen"]
+    if len(state["rows"]) != 25:
+        return [f"#screen has {len(state['rows'])} rows, not 25"]
+    found = []
+    for number in range(25):
+        for part, name in (("rows", "characters"), ("fg", "foreground"), ("bg", "background")):
+            want, got = expected[part][number], state[part][number]
+            if want != got:
+                found.append(f"row {number + 1} {name}:\n  expected |{want}|\n  page     |{got}|")
+    if state["cursor"] != expected["cursor"] or state["visible"] != "1":
+        found.append(f"cursor: expected row/column {expected['cursor']} shown, page "
+                     f"{state['cursor']} data-cursor-visible={state['visible']}")
+    return found
+
+
+class CaseRun:
+    """One case in a fresh tab of the browser, with its own folders."""
+
+    def __init__(self, browser, page_path, case, burst):
+        self.case = case
+        self.burst = burst
+        self.folder = tempfile.mkdtemp(prefix="sxsetup-page-")
+        self.downloads = os.path.join(self.folder, "downloads")
+        os.mkdir(self.downloads)
+        self.page = browser.open_page(self.downloads)
+        self.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        query = "?args=" + urllib.parse.quote(case["args"]) if case["args"] else ""
+        self.url = "file://" + urllib.parse.quote(page_path) + query
+        self.failures = []
+
+    def close(self):
+        self.page.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def fail(self, what):
+        self.failures.append(f"{self.case['name']}: {what}")
+
+    def state(self):
+        return self.page.evaluate(READ_STATE)
+
+    def wait_for_screen(self, expected, ended):
+        """Waits until the page shows the expected screen (and has ended when `ended`); the
+        last state read either way."""
+        last = {}
+
+        def reached():
+            last["state"] = state = self.state()
+            if state is None or (ended and state["exit"] is None):
+                return False
+            return not screen_differences(expected, state)
+        try:
+            devtools.wait_until(reached, "the expected screen", SETTLE_LIMIT)
+        except TimeoutError:
+            pass
+        return last["state"]
+
+    def check_screen(self, expected, ended, where):
+        state = self.wait_for_screen(expected, ended)
+        differences = screen_differences(expected, state)
+        if differences:
+            self.fail(f"{where}, the screen differs from the in-memory one:\n" +
+                      "\n".join(differences) + "\nin memory:" + expected["dump"])
+        return state
+
+    def give_files(self):
+        """Gives the case's files one after another, each in a folder of its own, through the
+        file input or dropped on the page (below the screen: anywhere on it will do)."""
+        for number, given in enumerate(self.case["files"]):
+            folder = os.path.join(self.folder, f"given{number}")
+            os.mkdir(folder)
+            path = os.path.join(folder, given["name"])
+            with open(path, "wb") as out:
+                out.write(bytes.fromhex(given["bytes"]))
+            if self.case["dropped"]:
+                self.page.drop_files([path], "#status")
+            else:
+                self.page.give_files([path])
+
+    def check_saved(self, run, number):
+        offered = self.page.evaluate(SAVE_OFFERED)
+        saved = run["saved"]
+        if saved is None:
+            if offered:
+                self.fail(f"run {number} changed nothing, yet the page offers to save")
+            return
+        if not offered:
+            self.fail(f"run {number} wrote the file, yet the page offers no #save")
+            return
+        self.page.click("#save")
+        self.page.wait_for_download(number)
+        path = os.path.join(self.downloads, saved["name"])
+        if not os.path.exists(path):
+            self.fail(f"the saved file is not named {saved['name']}: "
+                      f"{sorted(os.listdir(self.downloads))}")
+            return
+        with open(path, "rb") as saved_file:
+            got = saved_file.read()
+        os.remove(path)
+        if got != bytes.fromhex(saved["bytes"]):
+            want = bytes.fromhex(saved["bytes"])
+            first = next((i for i in range(min(len(got), len(want))) if got[i] != want[i]),
+                         min(len(got), len(want)))
+            self.fail(f"run {number}: the saved file differs from the Unix build's from byte "
+                      f"{first} ({len(got)} bytes, expected {len(want)})")
+
+    def start_again(self):
+        self.page.click("#again")
+
+        def fresh():
+            state = self.state()
+            return state and state["exit"] is None and not state["tones"]
+        try:
+            devtools.wait_until(fresh, "a fresh run after Run again", SETTLE_LIMIT)
+        except TimeoutError:
+            self.fail("after Run again, #status keeps data-exit or the tone list is not empty")
+
+    def check_run(self, run, number):
+        groups = run["keys"]
+        for mark, keys in enumerate(groups):
+            self.page.type_keys(keys, self.burst)
+            if mark < len(run["snapshots"]):
+                state = self.check_screen(run["snapshots"][mark], False,
+                                          f"run {number}, at mark {mark + 1}")
+                if state and state["exit"] is not None:
+                    self.fail(f"run {number}: #status has data-exit at mark {mark + 1}, "
+                              "while the run still goes on")
+        state = self.check_screen(run["screen"], True, f"run {number}, at the end")
+        if state is None:
+            return
+        if state["exit"] != str(run["exit"]):
+            self.fail(f"run {number}: data-exit is {state['exit']}, expected {run['exit']}")
+        if state["tones"] != run["tones"]:
+            self.fail(f"run {number}: the tones are {state['tones']}, expected {run['tones']}")
+        self.check_saved(run, number)
+
+    def run(self):
+        if self.burst:
+            # A slow machine: the keys arrive while the page is still starting the program.
+            self.page.send("Emulation.setCPUThrottlingRate", {"rate": BURST_SLOWDOWN})
+        self.page.navigate(self.url)
+        if not self.burst:
+            self.wait_for_first_screen()
+        if self.failures:
+            return self.failures
+        self.give_files()
+        for number, run in enumerate(self.case["runs"], 1):
+            if number > 1:
+                self.start_again()
+            self.check_run(run, number)
+        foreign = self.page.foreign_requests()
+        if foreign:
+            self.fail(f"the page requested more than local URLs: {foreign}")
+        if self.page.exceptions:
+            self.fail(f"uncaught exceptions on the page: {self.page.exceptions}")
+        return self.failures
+
+    def wait_for_first_screen(self):
+        def drawn():
+            state = self.state()
+            return state and any(row.strip() for row in state["rows"])
+        try:
+            devtools.wait_until(drawn, "the first screen", SETTLE_LIMIT)
+        except TimeoutError:
+            self.page.pump()
+            status = self.page.evaluate("(document.querySelector('#status') || {}).textContent")
+            self.fail(f"the page drew no screen; #status says {status!r}, uncaught exceptions: "
+                      f"{self.page.exceptions}")
+
+
+# The cases of each group, and whether their keys go as a burst.
+GROUPS = {
+    "Runs": (lambda case: len(case["runs"]) == 1, False),
+    "KeysFasterThanDrawing": (lambda case: case["name"] in ("All", "Normal"), True),
+    "RunAgain": (lambda case: len(case["runs"]) > 1, False),
+}
+
+
+def expectations(program, folder):
+    path = os.path.join(folder, "expected.json")
+    subprocess.run([program, path], check=True)
+    with open(path, encoding="utf-8") as source:
+        return json.load(source)
+
+
+def main():
+    group, program, page_path = sys.argv[1:4]
+    chosen, burst = GROUPS[group]
+    ci = os.environ.get("CI") == "true"
+    try:
+        devtools.find_chromium()
+    except devtools.Missing as missing:
+        print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
+        return 1 if ci else SKIPPED
+    if not os.path.exists(page_path):
+        # Where the page can be built (emscripten's emcc is there), a missing one fails.
+        buildable = ci or shutil.which("emcc")
+        print(("" if buildable else "skipped: ") + f"{page_path} is missing: build it with "
+              "cmake --preset web && cmake --build --preset web" +
+              ("" if buildable else " (which needs Debian's emscripten)"))
+        return 1 if buildable else SKIPPED
+    with tempfile.TemporaryDirectory() as folder:
+        cases = [case for case in expectations(program, folder) if chosen(case)]
+    failures = []
+    with devtools.Browser() as browser:
+        for case in cases:
+            run = CaseRun(browser, os.path.abspath(page_path), case, burst)
+            try:
+                found = run.run()
+            except (devtools.ProtocolError, TimeoutError):
+                found = [f"{case['name']}: {traceback.format_exc()}"]
+            finally:
+                run.close()
+            print(f"{case['name']}: {'failed' if found else 'ok'}", flush=True)
+            failures += found
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
