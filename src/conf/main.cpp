@@ -48,5 +48,6 @@ int main(int argc, char** argv) {
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;
     sx::TextCharset charset = utf8 ? sx::TextCharset::utf8 : sx::TextCharset::other;
-    return afterOutput(sx::runConf(args, {std::cout, std::cerr, passwords, files, charset}));
+    return afterOutput(
+        sx::runConf(args, {std::cout, std::cerr, std::cin, passwords, files, charset}));
 }

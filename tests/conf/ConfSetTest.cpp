@@ -253,7 +253,7 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
         EXPECT_EQ(set.code, 255);
         EXPECT_EQ(set.out, "");
         EXPECT_EQ(set.err,
-                  std::string("sxconf: ") + c.cause + " while writing " + file +
+                  "sxconf: " + file + ": " + c.cause + " while writing" +
                       (c.unchanged ? ", file restored unchanged" : ", file may be partly changed") +
                       "\n");
         Bytes after = t.fileBytes();

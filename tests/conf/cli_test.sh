@@ -64,7 +64,7 @@ cp Sentinex.com before.com
 status=0
 err=$(ulimit -f 0; "$sxconf" set Sentinex.com lock=10:00 2>&1) || status=$?
 [[ $status -eq 255 ]] || fail "a write past the file-size limit: exit code $status"
-[[ $err == "sxconf: File too large while writing Sentinex.com, file restored unchanged" ]] ||
+[[ $err == "sxconf: Sentinex.com: File too large while writing, file restored unchanged" ]] ||
   fail "it said: $err"
 cmp -s Sentinex.com before.com || fail "a write past the file-size limit changed the file"
 
