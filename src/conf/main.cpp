@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     if (!sx::openStandardDescriptors()) {
         return sx::confExitCodes::unusable;
     }
+    // Unsynchronised, the standard streams read and write the descriptors themselves, so that a
+    // failed read of standard input (EIO, a directory) is an error, not the end of the file.
+    std::ios::sync_with_stdio(false);
     std::setlocale(LC_CTYPE, "");
     bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     std::vector<std::string> args(argv + 1, argv + argc);
