@@ -10,8 +10,8 @@
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "conf/StreamedFile.h"
-#include "platform/Wipe.h"
 #include "platform/terminal/NewFile.h"
+#include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
 #include "run/ProgramNotices.h"
 #include "settingsfile/Modes.h"
@@ -99,20 +99,23 @@ std::string shownName(const std::string& file) {
     return file == standardInputOperand ? "standard input" : file;
 }
 
-// A failed file operation as "FILE: what happened": the place loses the name it ends with (or
-// that a comma follows), since the message begins with it.
-void sayFileFailure(const ConfIo& io, const std::string& file, const FileStatus& status) {
-    std::string name = shownName(file);
-    std::string place = status.place();
+// The place of a failure ("while writing NAME, file restored unchanged") without the file's
+// name where the name ends it or a comma follows it.
+std::string placeWithout(std::string place, const std::string& name) {
     std::string named = " " + name;
-    for (auto at = place.rfind(named); at != std::string::npos;
-         at = at == 0 ? std::string::npos : place.rfind(named, at - 1)) {
+    for (auto at = place.find(named); at != std::string::npos; at = place.find(named, at + 1)) {
         auto after = at + named.size();
         if (after == place.size() || place[after] == ',') {
-            place.erase(at, named.size());
-            break;
+            return place.erase(at, named.size());
         }
     }
+    return place;
+}
+
+// A failed file operation as "FILE: what happened", the file named once, at the start.
+void sayFileFailure(const ConfIo& io, const std::string& file, const FileStatus& status) {
+    std::string name = shownName(file);
+    std::string place = placeWithout(status.place(), name);
     say(io, name + ": " + status.cause() + (place.empty() ? "" : " " + place));
 }
 

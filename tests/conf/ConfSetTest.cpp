@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "conf/ConfRun.h"
@@ -262,6 +263,20 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
             EXPECT_EQ(after, before);
         }
     }
+}
+
+// The message names the file once, at its start, even when the name is also a word of it.
+TEST(ConfSet, AFailedWriteNamesTheFileOnceAtTheStart) {
+    TestRun t;
+    t.writeSample({}, "writing");
+    FaultyFileSystem faulty(t.files);
+    faulty.faults = {1, 0, 0};
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(t.dir);
+    auto set = runConfOn(faulty, {"set", "writing", "lock=10:00"});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(set.code, 255);
+    EXPECT_EQ(set.err, "sxconf: writing: Disk full while writing, file restored unchanged\n");
 }
 
 }  // namespace
