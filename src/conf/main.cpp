@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "conf/ConfCommands.h"
+#include "conf/DescriptorInput.h"
 #include "conf/PasswordInput.h"
 #include "platform/terminal/PosixFileSystem.h"
 #include "platform/terminal/StandardDescriptors.h"
@@ -38,9 +39,6 @@ int main(int argc, char** argv) {
     if (!sx::openStandardDescriptors()) {
         return sx::confExitCodes::unusable;
     }
-    // Unsynchronised, the standard streams read and write the descriptors themselves, so that a
-    // failed read of standard input (EIO, a directory) is an error, not the end of the file.
-    std::ios::sync_with_stdio(false);
     std::setlocale(LC_CTYPE, "");
     bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -50,7 +48,8 @@ int main(int argc, char** argv) {
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;
+    sx::DescriptorInput standardInput(STDIN_FILENO);
+    std::istream in(&standardInput);
     sx::TextCharset charset = utf8 ? sx::TextCharset::utf8 : sx::TextCharset::other;
-    return afterOutput(
-        sx::runConf(args, {std::cout, std::cerr, std::cin, passwords, files, charset}));
+    return afterOutput(sx::runConf(args, {std::cout, std::cerr, in, passwords, files, charset}));
 }
