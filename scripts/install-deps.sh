@@ -10,10 +10,12 @@ packages=(
   man-db groff-base mandoc jq dpkg-dev file
   debhelper lintian
   dosbox nasm
+  emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
 )
-# The browser test of the README's picture needs a browser; elsewhere it is skipped without one.
+# The browser tests (the README's picture, the page) need a browser; elsewhere they are skipped
+# without one.
 if [[ ${CI:-} == true ]]; then
-  packages+=(chromium fonts-dejavu-core)
+  packages+=(chromium)
 fi
 
 missing=()

@@ -25,10 +25,12 @@ void writeCheckJson(std::ostream& out, const std::string& fileName,
                                     {"key", jsonString(showJsonKey(finding.setting))},
                                     {"message", jsonString(finding.message)}}));
     }
-    out << jsonDocument({{"format", "1"},
-                         {"file", jsonString(fileName)},
-                         {"sound", findings.empty() ? "true" : "false"},
-                         {"findings", jsonArray(items)}});
+    JsonMembers members = {{"format", "1"},
+                           {"file", jsonFileName(fileName)},
+                           {"sound", findings.empty() ? "true" : "false"},
+                           {"findings", jsonArray(items)}};
+    appendFileBytes(members, fileName);
+    out << jsonDocument(members);
 }
 
 }  // namespace sx

@@ -11,7 +11,6 @@
 #include "conf/StoredSettings.h"
 #include "conf/StreamedFile.h"
 #include "platform/terminal/NewFile.h"
-#include "platform/Wipe.h"
 #include "questions/QuestionTable.h"
 #include "run/ProgramNotices.h"
 #include "settingsfile/Modes.h"
@@ -180,7 +179,7 @@ std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
                                           SettingsBlock& settings) {
     class EnterAlone : public PasswordLines {
     public:
-        std::optional<std::string> next(PasswordStep) override { return std::string(); }
+        std::optional<SecretText> next(PasswordStep) override { return SecretText(); }
     } enter;
     if (!request.password && settings.password.value.empty()) {
         return std::nullopt;
@@ -201,14 +200,14 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     return true;
 }
 
-int commit(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
-           const Modes& modes, const ConfIo& io) {
+int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const std::string& name,
+           const ConfIo& io) {
     FileStatus status = commitChangedSettings(file, settings, modes);
     if (status.ok()) {
-        status = file.close();
+        status = closeAfterCommit(file, settings, name);
     }
     if (!status.ok()) {
-        sayFileFailure(io, request.file, status);
+        sayFileFailure(io, name, status);
         return codes::writeFailed;
     }
     return codes::done;
@@ -219,7 +218,7 @@ int commit(const ConfRequest& request, TargetFile& file, SettingsBlock& settings
 int dryRun(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
            const Modes& modes, ConfIo io) {
     DryRunFile dry(file);
-    int code = commit(request, dry, settings, modes, io);
+    int code = commit(dry, settings, modes, request.file, io);
     if (code == codes::done) {
         writeDryRunReport(io.out, request.file, file, dry, io.charset);
     }
@@ -231,7 +230,6 @@ int set(const ConfRequest& request, ConfIo io) {
     std::unique_ptr<TargetFile> file;
     throwIfFailed(io.files.openReadWrite(request.file, file));
     SettingsBlock settings;
-    WipeOnExit wipePassword(settings.password.value);
     FileStatus status;
     ReadResult result = decodeSettings(*file, false, settings, status);
     throwIfFailed(status);
@@ -247,7 +245,7 @@ int set(const ConfRequest& request, ConfIo io) {
         return codes::found;
     }
     return request.dryRun ? dryRun(request, *file, settings, modes, io)
-                          : commit(request, *file, settings, modes, io);
+                          : commit(*file, settings, modes, request.file, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

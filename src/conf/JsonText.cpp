@@ -23,7 +23,44 @@ void appendEscape(std::string& out, unsigned code) {
     out += escape;
 }
 
+// The name with U+FFFD in place of each byte that is not UTF-8; false when there was none.
+bool replaceNonUtf8(std::string_view name, std::string& replaced) {
+    bool any = false;
+    while (!name.empty()) {
+        Utf8Char character = decodeUtf8(name);
+        if (character.status == Utf8Char::Status::complete) {
+            replaced.append(name.substr(0, character.length));
+        } else {
+            appendUtf8(replaced, U'\uFFFD');
+            any = true;
+        }
+        name.remove_prefix(character.length);
+    }
+    return any;
+}
+
 }  // namespace
+
+std::string jsonFileName(std::string_view name) {
+    std::string replaced;
+    replaceNonUtf8(name, replaced);
+    return jsonString(replaced);
+}
+
+void appendFileBytes(JsonMembers& members, std::string_view name) {
+    std::string replaced;
+    if (!replaceNonUtf8(name, replaced)) {
+        return;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0xF];
+    }
+    members.push_back({"fileBytes", jsonString(hex)});
+}
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";

@@ -5,19 +5,23 @@
 
 #include <cstdio>
 
-#include "platform/Wipe.h"
-
 namespace sx {
 namespace {
 
-// Room for any answer without growing, so that no copy of a password is left behind.
-constexpr std::size_t lineCapacity = 256;
-
-// A line without its line end (also a DOS one).
-std::optional<std::string> readLine(std::istream& in) {
-    std::string line;
-    line.reserve(lineCapacity);
-    if (!std::getline(in, line)) {
+// A line without its line end (also a DOS one), read straight into a secret. A line longer than
+// a secret holds keeps its first characters, far too many for a password all the same.
+std::optional<SecretText> readLine(std::istream& in) {
+    SecretText line;
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        line.push_back(c);
+    }
+    if (!any) {
         return std::nullopt;
     }
     if (!line.empty() && line.back() == '\r') {
@@ -69,42 +73,40 @@ private:
 };
 
 // One line typed at the terminal; the interrupt key gives "!", which abandons.
-std::optional<std::string> readTerminalLine(char interruptKey) {
-    std::string line;
-    line.reserve(lineCapacity);
+std::optional<SecretText> readTerminalLine(char interruptKey) {
+    SecretText line;
     char c = 0;
     while (::read(STDIN_FILENO, &c, 1) == 1) {
         if (c == '\n') {
             return line;
         }
         if (c == interruptKey) {
-            return "!";
+            return SecretText("!");
         }
-        line += c;
+        line.push_back(c);
     }
-    return line.empty() ? std::nullopt : std::optional<std::string>(line);
+    if (line.empty()) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 }  // namespace
 
-StreamPasswordLines::~StreamPasswordLines() {
-    wipe(newLine_);
-}
-
-std::optional<std::string> StreamPasswordLines::next(PasswordStep step) {
+std::optional<SecretText> StreamPasswordLines::next(PasswordStep step) {
     if (step == PasswordStep::retype) {
-        return newLine_;
+        return newLine_.copy();
     }
-    std::optional<std::string> line = readLine(in_);
+    std::optional<SecretText> line = readLine(in_);
     if (line && step == PasswordStep::newPassword) {
-        newLine_ = *line;
+        newLine_ = line->copy();
     }
     return line;
 }
 
 // Echo goes off before the prompt appears, so that nothing typed at the prompt is shown.
-std::optional<std::string> TerminalPasswordLines::next(PasswordStep step) {
-    std::optional<std::string> line;
+std::optional<SecretText> TerminalPasswordLines::next(PasswordStep step) {
+    std::optional<SecretText> line;
     {
         EchoOff quiet(restore_);
         std::fputs(promptFor(step), stderr);

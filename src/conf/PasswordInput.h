@@ -13,14 +13,13 @@ namespace sx {
 class StreamPasswordLines : public PasswordLines {
 public:
     explicit StreamPasswordLines(std::istream& in) : in_(in) {}
-    ~StreamPasswordLines() override;
     StreamPasswordLines(const StreamPasswordLines&) = delete;
     StreamPasswordLines& operator=(const StreamPasswordLines&) = delete;
-    std::optional<std::string> next(PasswordStep step) override;
+    std::optional<SecretText> next(PasswordStep step) override;
 
 private:
     std::istream& in_;
-    std::string newLine_;
+    SecretText newLine_;
 };
 
 // Password answers typed at the terminal on standard input, each after a prompt on standard
@@ -29,7 +28,7 @@ private:
 class TerminalPasswordLines : public PasswordLines {
 public:
     explicit TerminalPasswordLines(SignalRestore& restore) : restore_(restore) {}
-    std::optional<std::string> next(PasswordStep step) override;
+    std::optional<SecretText> next(PasswordStep step) override;
 
 private:
     SignalRestore& restore_;

@@ -31,9 +31,15 @@ public:
         }
         return typed;
     }
-    std::optional<std::string> passwordAnswer(PasswordStep step) override {
-        std::optional<std::string> line = lines_ != nullptr ? lines_->next(step) : std::nullopt;
-        return line ? line : refuse("no answer on standard input");
+    std::optional<SecretText> passwordAnswer(PasswordStep step) override {
+        std::optional<SecretText> line;
+        if (lines_ != nullptr) {
+            line = lines_->next(step);
+        }
+        if (!line) {
+            return refuse("no answer on standard input");
+        }
+        return line;
     }
     bool refused(std::string_view message) override {
         refuse(std::string(message));

@@ -33,7 +33,7 @@ class PasswordLines {
 public:
     virtual ~PasswordLines() = default;
     // The answer for the step, or nothing when there is none.
-    virtual std::optional<std::string> next(PasswordStep step) = 0;
+    virtual std::optional<SecretText> next(PasswordStep step) = 0;
 };
 
 // Runs the password dialogue on the lines; with "-all" (detailed) "$" skips the password when

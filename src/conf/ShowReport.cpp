@@ -218,7 +218,7 @@ void forEachSetting(Visit visit) {
 JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& stored) {
     JsonMembers members = {
         {"format", number(1)},
-        {shownNames::file.key, jsonString(fileName)},
+        {shownNames::file.key, jsonFileName(fileName)},
         {shownNames::version.key, jsonString(stored.settings.versionDate)},
     };
     forEachSetting([&](const QuestionRow& row) {
@@ -227,6 +227,7 @@ JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& store
                                                            : jsonString(shownValue(row, stored))});
     });
     members.push_back({shownNames::masterPassword.key, passwordJson(stored.masterPassword)});
+    appendFileBytes(members, fileName);
     return members;
 }
 

@@ -9,13 +9,13 @@
 namespace sx {
 namespace {
 
-PasswordFacts factsOf(std::string& password, std::uint8_t lengthByte) {
+PasswordFacts factsOf(SecretText& password, std::uint8_t lengthByte) {
     PasswordFacts facts;
     facts.lengthByte = lengthByte;
     facts.carriageReturn = !password.empty() && password.back() == carriageReturn;
     facts.length = static_cast<int>(password.size()) - (facts.carriageReturn ? 1 : 0);
     // The characters are not needed beyond this point.
-    wipe(password);
+    password.clear();
     return facts;
 }
 
@@ -27,7 +27,6 @@ std::uint16_t wordIn(const std::vector<std::uint8_t>& block, unsigned offset) {
 
 StoredSettings::~StoredSettings() {
     wipe(block);
-    wipe(settings.password.value);
 }
 
 std::uint16_t StoredSettings::word(unsigned offset) const {
@@ -48,7 +47,6 @@ std::array<std::uint16_t, 5> popupRowOffsetsIn(const std::vector<std::uint8_t>& 
 
 ReadResult readStoredSettings(TargetFile& file, StoredSettings& stored) {
     SettingsBlock master;
-    WipeOnExit wipeMaster(master.password.value);
     FileStatus status;
     ReadResult result = decodeSettings(file, true, master, status);
     throwIfFailed(status);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SecretText.h"
 #include "questions/PasswordDialogue.h"
 #include "questions/QuestionTable.h"
 
@@ -21,7 +22,7 @@ public:
     virtual std::optional<std::string> answer(const QuestionRow& question,
                                               std::string_view defaultText) = 0;
     // The answer at a step of the password dialogue; nothing when no answer will come.
-    virtual std::optional<std::string> passwordAnswer(PasswordStep step) = 0;
+    virtual std::optional<SecretText> passwordAnswer(PasswordStep step) = 0;
     // The answer was refused with `message`; true to ask again.
     virtual bool refused(std::string_view message) = 0;
     // The question is settled; `summary` is what the summary panel lists for it.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SecretText.h"
+
 namespace sx {
 
 // The text with the letters A-Z turned into a-z; every other character stays as it is.
@@ -12,6 +14,15 @@ inline std::string lowerCased(std::string_view text) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
+    }
+    return folded;
+}
+
+// The same for a secret, as a secret of its own.
+inline SecretText lowerCased(const SecretText& text) {
+    SecretText folded;
+    for (char c : text.view()) {
+        folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     return folded;
 }

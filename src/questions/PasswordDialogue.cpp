@@ -1,6 +1,5 @@
 #include "questions/PasswordDialogue.h"
 
-#include "platform/Wipe.h"
 #include "questions/LetterCase.h"
 #include "settingsfile/SettingsBlock.h"
 
@@ -19,7 +18,7 @@ constexpr std::string_view mustDiffer = "Error:  New password must be different 
 constexpr std::size_t shortestPassword = 4;
 constexpr std::size_t longestPassword = 14;
 
-std::string withoutTrailingEnter(const std::string& text) {
+std::string_view withoutTrailingEnter(std::string_view text) {
     return !text.empty() && text.back() == carriageReturn ? text.substr(0, text.size() - 1) : text;
 }
 
@@ -28,7 +27,7 @@ bool isLegal(char c) {
 }
 
 // The length and character checks that every entry, kept or typed, goes through.
-std::string_view entryFault(const std::string& candidate) {
+std::string_view entryFault(std::string_view candidate) {
     std::size_t length = withoutTrailingEnter(candidate).size();
     if (length < shortestPassword || length > longestPassword) {
         return lengthBad;
@@ -43,55 +42,51 @@ std::string_view entryFault(const std::string& candidate) {
 
 }  // namespace
 
-PasswordDialogue::PasswordDialogue(std::string currentPassword, bool bypassAllowed)
+PasswordDialogue::PasswordDialogue(SecretText currentPassword, bool bypassAllowed)
     : currentPassword_(std::move(currentPassword)),
-      oldText_(withoutTrailingEnter(currentPassword_)),
       bypassAllowed_(bypassAllowed),
       step_(currentPassword_.empty() ? PasswordStep::newPassword : PasswordStep::oldPassword) {}
 
-PasswordDialogue::~PasswordDialogue() {
-    wipe(currentPassword_);
-    wipe(oldText_);
-    wipe(firstEntry_);
-    wipe(newPassword_);
+std::string_view PasswordDialogue::oldText() const {
+    return withoutTrailingEnter(currentPassword_.view());
 }
 
-std::string_view PasswordDialogue::answer(std::string_view text) {
+std::string_view PasswordDialogue::answer(const SecretText& text) {
     return step_ == PasswordStep::oldPassword ? answerOld(text) : answerEntry(text);
 }
 
-std::string_view PasswordDialogue::answerOld(std::string_view text) {
-    if (!text.empty() && lowerCased(text) != oldText_) {
+std::string_view PasswordDialogue::answerOld(const SecretText& text) {
+    if (!text.empty() && !sameSecret(lowerCased(text).view(), oldText())) {
         return oldIncorrect;
     }
     step_ = PasswordStep::newPassword;
     // Enter alone keeps the stored password. Should the stored one fail the checks (a file not
     // set up by this utility), its message shows once and the NEW prompt follows.
-    return text.empty() ? takeEntry(currentPassword_, false, true) : std::string_view{};
+    return text.empty() ? takeEntry(currentPassword_.view(), false, true) : std::string_view{};
 }
 
-std::string_view PasswordDialogue::answerEntry(std::string_view text) {
+std::string_view PasswordDialogue::answerEntry(const SecretText& text) {
     if (!text.empty() && text[0] == '$' && currentPassword_.empty() && bypassAllowed_) {
         step_ = PasswordStep::bypassed;
         return {};
     }
     if (text.empty()) {
-        return takeEntry(currentPassword_, false, true);
+        return takeEntry(currentPassword_.view(), false, true);
     }
-    std::string folded = lowerCased(text);
+    SecretText folded = lowerCased(text);
     if (folded[0] == '@') {
-        return takeEntry(folded.substr(1), false, false);
+        return takeEntry(folded.view().substr(1), false, false);
     }
-    return takeEntry(folded, true, false);
+    return takeEntry(folded.view(), true, false);
 }
 
-std::string_view PasswordDialogue::takeEntry(const std::string& candidate, bool appendEnter,
+std::string_view PasswordDialogue::takeEntry(std::string_view candidate, bool appendEnter,
                                              bool kept) {
     if (auto fault = entryFault(candidate); !fault.empty()) {
         return fault;
     }
     if (step_ == PasswordStep::retype) {
-        if (candidate != firstEntry_ || appendEnter != firstAppendEnter_) {
+        if (!sameSecret(candidate, firstEntry_.view()) || appendEnter != firstAppendEnter_) {
             step_ = PasswordStep::newPassword;
             return mismatch;
         }
@@ -100,17 +95,20 @@ std::string_view PasswordDialogue::takeEntry(const std::string& candidate, bool 
     if (kept) {
         return finish(candidate, false);
     }
-    if (candidate == oldText_) {
+    if (sameSecret(candidate, oldText())) {
         return mustDiffer;
     }
-    firstEntry_ = candidate;
+    firstEntry_ = SecretText(candidate);
     firstAppendEnter_ = appendEnter;
     step_ = PasswordStep::retype;
     return {};
 }
 
-std::string_view PasswordDialogue::finish(const std::string& candidate, bool appendEnter) {
-    newPassword_ = appendEnter ? candidate + carriageReturn : candidate;
+std::string_view PasswordDialogue::finish(std::string_view candidate, bool appendEnter) {
+    newPassword_ = SecretText(candidate);
+    if (appendEnter) {
+        newPassword_.push_back(carriageReturn);
+    }
     step_ = PasswordStep::accepted;
     return {};
 }

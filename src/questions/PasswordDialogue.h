@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "platform/SecretText.h"
 
 namespace sx {
 
@@ -18,12 +19,13 @@ enum class PasswordStep {
 };
 
 // The steps of the password question as a state machine fed with answers; it knows no screen.
+// Every password it holds, and every form of one it works with, is a secret text or a view
+// of one, so none is left behind when it goes.
 class PasswordDialogue {
 public:
     // currentPassword: the stored password, decoded (possibly ending with a carriage return);
     // bypassAllowed: "$" skips the password when none is stored.
-    PasswordDialogue(std::string currentPassword, bool bypassAllowed);
-    ~PasswordDialogue();
+    PasswordDialogue(SecretText currentPassword, bool bypassAllowed);
     PasswordDialogue(const PasswordDialogue&) = delete;
     PasswordDialogue& operator=(const PasswordDialogue&) = delete;
 
@@ -33,23 +35,24 @@ public:
     }
     // Takes the answer to the current step, as typed; an answer beginning with "!" abandons the
     // run and never reaches this. Returns the message to show, or an empty text.
-    std::string_view answer(std::string_view text);
+    std::string_view answer(const SecretText& text);
     // The password to store once accepted: lower case, with a carriage return unless "@" said not.
-    const std::string& newPassword() const { return newPassword_; }
+    const SecretText& newPassword() const { return newPassword_; }
 
 private:
-    std::string_view answerOld(std::string_view text);
-    std::string_view answerEntry(std::string_view text);
-    std::string_view takeEntry(const std::string& candidate, bool appendEnter, bool kept);
-    std::string_view finish(const std::string& candidate, bool appendEnter);
+    std::string_view answerOld(const SecretText& text);
+    std::string_view answerEntry(const SecretText& text);
+    std::string_view takeEntry(std::string_view candidate, bool appendEnter, bool kept);
+    std::string_view finish(std::string_view candidate, bool appendEnter);
+    // The stored password without its carriage return.
+    std::string_view oldText() const;
 
-    std::string currentPassword_;
-    std::string oldText_;
+    SecretText currentPassword_;
     bool bypassAllowed_;
     PasswordStep step_;
-    std::string firstEntry_;
+    SecretText firstEntry_;
     bool firstAppendEnter_ = false;
-    std::string newPassword_;
+    SecretText newPassword_;
 };
 
 }  // namespace sx

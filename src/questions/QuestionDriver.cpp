@@ -1,7 +1,6 @@
 #include "questions/QuestionDriver.h"
 
 #include "platform/Cp437.h"
-#include "platform/Wipe.h"
 #include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 
@@ -42,14 +41,13 @@ Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSo
 Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source) {
     const QuestionRow& question = questionRow(QuestionId::password);
     source.begin(question);
-    PasswordDialogue dialogue(settings.password.value, bypassAllowed);
+    PasswordDialogue dialogue(settings.password.value.copy(), bypassAllowed);
     while (!dialogue.finished()) {
-        std::optional<std::string> answer = source.passwordAnswer(dialogue.step());
+        std::optional<SecretText> answer = source.passwordAnswer(dialogue.step());
         if (!answer) {
             return Asked::exhausted;
         }
-        WipeOnExit wipeAnswer(*answer);
-        if (abandons(*answer)) {
+        if (abandons(answer->view())) {
             return Asked::abandoned;
         }
         std::string_view message = dialogue.answer(*answer);

@@ -36,6 +36,8 @@ struct QuestionRow {
     std::string_view
         settingName{};           // its name on sxconf's command line, in its messages and output
     std::string_view jsonKey{};  // its member in sxconf's JSON, where that is not settingName
+    // The setting in a sentence, as the page tells what a run wrote ("lock time-out").
+    std::string_view plainName{};
     // How sxconf's help tells the setting: the form of its value (empty: it is named alone)
     // and what it takes, in lines joined by '\n'.
     std::string_view valueForm{};

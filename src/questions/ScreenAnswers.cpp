@@ -40,10 +40,11 @@ void ScreenAnswers::begin(const QuestionRow& question) {
 std::optional<std::string> ScreenAnswers::answer(const QuestionRow& question,
                                                  std::string_view defaultText) {
     drawPrompt(question, defaultText);
-    return readField(layout::inputColumn, question.maxLength, false);
+    std::optional<SecretText> line = readField(layout::inputColumn, question.maxLength, false);
+    return line ? std::optional<std::string>(line->view()) : std::nullopt;
 }
 
-std::optional<std::string> ScreenAnswers::passwordAnswer(PasswordStep step) {
+std::optional<SecretText> ScreenAnswers::passwordAnswer(PasswordStep step) {
     drawPasswordPrompt(step);
     return readField(layout::passwordInputColumn, longestPasswordAnswer, true);
 }
@@ -86,10 +87,10 @@ void ScreenAnswers::drawPasswordPrompt(PasswordStep step) {
 }
 
 // Reads the field from `column` of the prompt row; the error line is cleared once a line came.
-std::optional<std::string> ScreenAnswers::readField(int column, int maxLength, bool masked) {
+std::optional<SecretText> ScreenAnswers::readField(int column, int maxLength, bool masked) {
     console_.moveTo(layout::promptRow, column);
     use(console_, colours::input);
-    std::optional<std::string> line = editor_.readLine(maxLength, masked);
+    std::optional<SecretText> line = editor_.readLine(maxLength, masked);
     if (line) {
         clearError(console_);
     }

@@ -24,7 +24,7 @@ public:
     void begin(const QuestionRow& question) override;
     std::optional<std::string> answer(const QuestionRow& question,
                                       std::string_view defaultText) override;
-    std::optional<std::string> passwordAnswer(PasswordStep step) override;
+    std::optional<SecretText> passwordAnswer(PasswordStep step) override;
     bool refused(std::string_view message) override;
     void settled(const QuestionRow& question, std::string_view summary) override;
     bool skipped(const QuestionRow&) override { return true; }
@@ -32,7 +32,7 @@ public:
 private:
     void drawPrompt(const QuestionRow& question, std::string_view defaultText);
     void drawPasswordPrompt(PasswordStep step);
-    std::optional<std::string> readField(int column, int maxLength, bool masked);
+    std::optional<SecretText> readField(int column, int maxLength, bool masked);
 
     Console& console_;
     LineEditor& editor_;

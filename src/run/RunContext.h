@@ -8,7 +8,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
-#include "platform/Wipe.h"
+#include "run/RunOutcome.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
@@ -29,8 +29,6 @@ struct RunContext {
           pane(console),
           editor(console, keyboard, tones, pane),
           summary(console) {}
-    // The passwords of the run leave no copy behind, however the run ends.
-    ~RunContext() { wipe(settings.password.value); }
     RunContext(const RunContext&) = delete;
     RunContext& operator=(const RunContext&) = delete;
 
@@ -56,6 +54,8 @@ struct RunContext {
     // The target's name as opened (the bytes typed) and as the screen shows it (CP437).
     std::string fileName;
     std::string shownFileName;
+    // How the run ended, noted where it ends.
+    RunOutcome outcome;
 };
 
 }  // namespace sx

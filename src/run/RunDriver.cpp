@@ -55,14 +55,14 @@ Asked askFileName(RunContext& run) {
     console.moveTo(layout::promptRow, layout::fileNameColumn - 1);
     console.print(std::string(1, cp437::arrowRight));
     use(console, colours::input);
-    std::optional<std::string> answer = run.editor.readLine(0, false);
+    std::optional<SecretText> answer = run.editor.readLine(0, false);
     if (!answer) {
         return Asked::exhausted;
     }
-    if (abandons(*answer)) {
+    if (abandons(answer->view())) {
         return Asked::abandoned;
     }
-    run.shownFileName = answer->empty() ? defaultFileName() : *answer;
+    run.shownFileName = answer->empty() ? defaultFileName() : std::string(answer->view());
     run.fileName = answer->empty() ? run.shownFileName : run.editor.typedBytes();
     return Asked::settled;
 }
@@ -104,15 +104,28 @@ std::string shownPlace(const RunContext& run, std::string place) {
     return place;
 }
 
+// The cause and the place as one row. A long place keeps its end, which says what became of
+// the file; one that does not name the file loses whole words only.
+std::string fittedMessage(const std::string& cause, const std::string& place, bool namesFile) {
+    std::string message = cause + " " + place;
+    if (message.size() <= Console::columns) {
+        return message;
+    }
+    std::size_t kept = Console::columns - cause.size() - 4;
+    std::string end = place.substr(place.size() - kept);
+    std::size_t blank = end.find(' ');
+    if (!namesFile && place[place.size() - kept - 1] != ' ' && blank != std::string::npos) {
+        end.erase(0, blank);
+    }
+    return cause + " ..." + end;
+}
+
 // The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
 int fatalReport(RunContext& run, const FileStatus& error) {
-    // A long place keeps its end, which says what became of the file.
     std::string place = shownPlace(run, error.place());
-    std::string message = error.cause() + " " + place;
-    if (message.size() > Console::columns) {
-        std::size_t kept = Console::columns - error.cause().size() - 4;
-        message = error.cause() + " ..." + place.substr(place.size() - kept);
-    }
+    bool namesFile =
+        !run.shownFileName.empty() && place.find(run.shownFileName) != std::string::npos;
+    std::string message = fittedMessage(error.cause(), place, namesFile);
     Console& console = run.console;
     use(console, colours::error);
     console.moveTo(layout::errorRow - 1, 1);
@@ -122,6 +135,8 @@ int fatalReport(RunContext& run, const FileStatus& error) {
     console.print(std::string(Console::columns, ' '));
     console.moveTo(layout::errorRow + 1, 1);
     console.print("Hit any key to return to system");
+    run.outcome.ending = RunEnding::failed;
+    run.outcome.failure = FileStatus(error.cause(), place);
     run.target.reset();
     run.keyboard.waitKey();
     return exitCodes::fatal;
@@ -149,6 +164,7 @@ int abandonRun(RunContext& run) {
     run.console.moveTo(layout::errorRow, 1);
     run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
                       " program file unchanged.");
+    run.outcome.ending = RunEnding::abandoned;
     return closeAndEnd(run, exitCodes::abandoned);
 }
 
@@ -170,6 +186,8 @@ bool openAndRead(RunContext& run, int& exitCode) {
     if (read == ReadResult::failed) {
         exitCode = fatalReport(run, status);
     } else if (read != ReadResult::ok) {
+        run.outcome.ending =
+            read == ReadResult::tooShort ? RunEnding::tooShort : RunEnding::versionMismatch;
         exitCode = closeAndEnd(run, exitCodes::versionMismatch);
     }
     return read == ReadResult::ok;
@@ -194,8 +212,11 @@ int runQuestionsAndWrite(RunContext& run) {
     if (FileStatus written = writeChangedSettings(run); !written.ok()) {
         return fatalReport(run, written);
     }
+    run.outcome.ending = RunEnding::completed;
+    run.outcome.written = changedSettings(run.settings);
     showClosingText(run);
-    return closeAndEnd(run, exitCodes::completed);
+    FileStatus closed = closeAfterCommit(*run.target, run.settings, run.fileName);
+    return closed.ok() ? exitCodes::completed : fatalReport(run, closed);
 }
 
 }  // namespace
@@ -206,12 +227,19 @@ Modes modesFromCommandTail(std::string_view commandTail) {
     return {tail.find("-all") != std::string::npos, tail.find(masterSwitch()) != std::string::npos};
 }
 
-int runSetup(Platform platform, std::string_view commandTail) {
+RunOutcome runWithOutcome(Platform platform, std::string_view commandTail) {
     platform.console.clear();
     RunContext run(platform, modesFromCommandTail(commandTail));
     drawFrame(run.console);
     run.pane.showHelp(questionRow(QuestionId::fileName).help);
-    return runQuestionsAndWrite(run);
+    run.outcome.exitCode = runQuestionsAndWrite(run);
+    run.outcome.fileName = run.fileName;
+    run.outcome.masterMode = run.modes.master;
+    return std::move(run.outcome);
+}
+
+int runSetup(Platform platform, std::string_view commandTail) {
+    return runWithOutcome(platform, commandTail).exitCode;
 }
 
 }  // namespace sx

@@ -1,12 +1,11 @@
 #include "screen/LineEditor.h"
 
-#include "platform/Wipe.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "platform/Wipe.h"
 #include "screen/Beeps.h"
 #include "screen/ColourScheme.h"
 
@@ -17,26 +16,24 @@ constexpr char glyph = cp437::shadeMedium;
 constexpr char mask = cp437::bulletOperator;
 // The glyph may stand in column 79 at most, so a field never reaches the last column.
 constexpr int lastCursorColumn = Console::columns;
-// Room for the longest field (column 1 to 79) without reallocating, so that no copy of a
-// password is left behind in freed memory.
+// Room for the longest field (column 1 to 79).
 constexpr std::size_t fieldCapacity = Console::columns;
+static_assert(SecretText::capacity >= fieldCapacity);
 
 // The state of one readLine call and its handling of each key.
 class Field {
 public:
     Field(Console& console, ToneGenerator& tones, HelpPane& pane, int maxLength, bool masked)
         : console_(console), tones_(tones), pane_(pane), maxLength_(maxLength), masked_(masked) {
-        text_.reserve(fieldCapacity);
         typed_.reserve(fieldCapacity);
     }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
-    ~Field() { wipe(text_); }
 
     void start();
     // Handles one key; true once Enter has been handled.
     bool handle(Key& key);
-    std::string text() const { return text_; }
+    SecretText takeText() { return std::move(text_); }
     std::string typedBytes() const;
     // Erases the glyph; what was typed stays on the screen.
     void finish();
@@ -54,7 +51,7 @@ private:
     HelpPane& pane_;
     int maxLength_;
     bool masked_;
-    std::string text_;
+    SecretText text_;
     // The bytes typed for each character of text_; kept only for plain fields, so only text_
     // ever holds a password.
     std::vector<std::string> typed_;
@@ -102,7 +99,7 @@ void Field::append(Key& key) {
     }
     moveLeft(1);
     widestMark_ = std::max(widestMark_, static_cast<int>(text_.size()));
-    text_ += static_cast<char>(key.code);
+    text_.push_back(static_cast<char>(key.code));
     if (masked_) {
         wipe(key.typed);
     } else {
@@ -121,7 +118,6 @@ void Field::eraseLast() {
     constexpr char glyphOverOld[] = {glyph, ' '};
     print({glyphOverOld, sizeof glyphOverOld});
     moveLeft(1);
-    // pop_back overwrites the dropped character with the terminating zero.
     text_.pop_back();
     if (!typed_.empty()) {
         typed_.pop_back();
@@ -135,7 +131,7 @@ void Field::restart() {
     print(std::string(static_cast<std::size_t>(blanks), ' '));
     console_.moveTo(row, fieldColumn_);
     print({&glyph, 1});
-    wipe(text_);
+    text_.clear();
     typed_.clear();
 }
 
@@ -173,7 +169,7 @@ void Field::moveLeft(int columns) {
 
 }  // namespace
 
-std::optional<std::string> LineEditor::readLine(int maxLength, bool masked) {
+std::optional<SecretText> LineEditor::readLine(int maxLength, bool masked) {
     wipe(typed_);
     Field field(console_, tones_, pane_, maxLength, masked);
     field.start();
@@ -186,11 +182,11 @@ std::optional<std::string> LineEditor::readLine(int maxLength, bool masked) {
             // Ends the field as Enter would, with "!" for an answer: the run is abandoned.
             field.finish();
             typed_.assign(1, '!');  // assign(1, c): gcc 12 warns wrongly on a literal here
-            return "!";
+            return SecretText("!");
         }
         if (field.handle(key)) {
             typed_ = field.typedBytes();
-            return field.text();
+            return field.takeText();
         }
     }
 }

@@ -22,7 +22,7 @@ constexpr std::string_view programTail =
 // The factory settings, every one to be written, with no unlock password.
 SettingsBlock factorySettings() {
     SettingsBlock s;
-    s.password.change("");
+    s.password.change(SecretText());
     s.lockTimeout.change(300);
     s.warnTime.change(285);
     s.blankTime.change(0);
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> sampleFileBytes() {
     put(bytes, factorySettings());
     SettingsBlock noMasterPassword;
     noMasterPassword.passwordField = PasswordField::master;
-    noMasterPassword.password.change("");
+    noMasterPassword.password.change(SecretText());
     put(bytes, noMasterPassword);
     for (std::size_t i = 0; i < utilityVersionDate.size(); ++i) {
         bytes[offsets::versionDate + i] = static_cast<std::uint8_t>(utilityVersionDate[i]);

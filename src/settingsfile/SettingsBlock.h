@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Wipe.h"
+#include "platform/SecretText.h"
 #include "settingsfile/BlockLayout.h"
 #include "settingsfile/Setting.h"
 
@@ -55,7 +55,7 @@ struct SettingsBlock {
     std::string versionDate;
     BlockBytes asRead;  // compared with the file by the writer just before it commits
     PasswordField passwordField = PasswordField::unlock;
-    Setting<std::string> password;  // the characters, decoded; may end with a carriage return
+    Setting<SecretText> password;  // the characters, decoded; may end with a carriage return
 
     Setting<int> lockTimeout;           // seconds
     Setting<int> warnTime;              // seconds; 0: no warning tone
@@ -70,12 +70,9 @@ struct SettingsBlock {
     Setting<std::uint8_t> hotkeyMask;   // right Shift 1, left Shift 2, Ctrl 4, Alt 8
 };
 
-// Takes a new password in place of the stored one, whose characters are wiped first.
-inline void changePassword(SettingsBlock& settings, const std::string& password) {
-    wipe(settings.password.value);
-    settings.password.value.reserve(password.size());
-    settings.password.value = password;
-    settings.password.changed = true;
+// Takes a new password in place of the stored one, whose characters are wiped.
+inline void changePassword(SettingsBlock& settings, const SecretText& password) {
+    settings.password.change(password.copy());
 }
 
 }  // namespace sx

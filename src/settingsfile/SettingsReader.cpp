@@ -45,13 +45,13 @@ int readDigits(ByteSource& file, unsigned offset, unsigned count) {
     return value;
 }
 
-std::string readPassword(ByteSource& file, PasswordField field) {
+SecretText readPassword(ByteSource& file, PasswordField field) {
     // A length above the field's capacity reads the field and never what lies behind it.
     unsigned length =
         std::min<unsigned>(file.readByte(passwordLengthOffset(field)), offsets::passwordCapacity);
-    std::string password;
+    SecretText password;
     for (unsigned i = 0; i < length; ++i) {
-        password += passwordCharacter(file.readByte(passwordOffset(field) + i));
+        password.push_back(passwordCharacter(file.readByte(passwordOffset(field) + i)));
     }
     return password;
 }

@@ -26,11 +26,25 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
     }
 }
 
-// Fails when the file is no longer the one read, or a byte of its block no longer holds what
-// was read: another program changed it meanwhile, and writing now would undo its change.
+namespace {
+
+FileStatus changedSinceRead() {
+    return {"File changed by another program", "since it was read, nothing written"};
+}
+
+// Fails when the file is no longer the one read, is now too short to hold its block, or a byte
+// of its block no longer holds what was read: another program changed it meanwhile, and
+// writing now would undo its change.
 FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
     if (FileStatus same = file.checkIdentity(); !same.ok()) {
         return same;
+    }
+    std::uint64_t size = 0;
+    if (FileStatus status = file.size(size); !status.ok()) {
+        return status;
+    }
+    if (size < offsets::blockEnd) {
+        return changedSinceRead();
     }
     for (std::size_t i = 0; i < BlockBytes::size; ++i) {
         if (!asRead.read[i]) {
@@ -42,11 +56,20 @@ FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
             return status;
         }
         if (now != asRead.bytes[i]) {
-            return {"File changed by another program", "since it was read, nothing written"};
+            return changedSinceRead();
         }
     }
     return {};
 }
+
+// Whether the commit has settings to write.
+bool anyChanged(const SettingsBlock& settings) {
+    std::vector<StagedByte> staged = stageChangedSettings(settings);
+    WipeOnExit wipeStaged(staged);
+    return !staged.empty();
+}
+
+}  // namespace
 
 FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
     if (FileStatus unchanged = checkUnchanged(file, settings.asRead); !unchanged.ok()) {
@@ -55,7 +78,22 @@ FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, cons
     deriveWarnTime(settings, modes.detailed, modes.master);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     WipeOnExit wipeStaged(staged);
-    return commitInPlace(file, staged);
+    FileStatus committed = commitInPlace(file, staged);
+    // Another program may have put a file in its place between the check and the write.
+    if (committed.ok() && !staged.empty() && !file.checkIdentity().ok()) {
+        return {"File replaced by another program",
+                "while it was being written, the settings went to the replaced file"};
+    }
+    return committed;
+}
+
+FileStatus closeAfterCommit(TargetFile& file, const SettingsBlock& settings,
+                            const std::string& name) {
+    FileStatus closed = file.close();
+    if (closed.ok() || !anyChanged(settings)) {
+        return closed;
+    }
+    return {"Settings written and flushed, but closing", name + " failed: " + closed.cause()};
 }
 
 }  // namespace sx

@@ -19,4 +19,10 @@ void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode)
 // Touches no screen; returns what became of the commit.
 FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
 
+// Closes the file after commitChangedSettings succeeded. When it wrote settings, a failure says
+// that they were written and flushed (on a network file system they may still not have reached
+// the server), naming the file as `name`.
+FileStatus closeAfterCommit(TargetFile& file, const SettingsBlock& settings,
+                            const std::string& name);
+
 }  // namespace sx

@@ -37,7 +37,7 @@ public:
         }
     }
     // Fifteen character bytes, complemented up to the length and blank behind it, then the length.
-    void password(PasswordField field, const Setting<std::string>& text) {
+    void password(PasswordField field, const Setting<SecretText>& text) {
         if (!text.changed) {
             return;
         }

@@ -195,5 +195,33 @@ TEST(JsonText, EscapesWhatJsonCannotHoldAndKeepsUtf8) {
     }
 }
 
+// A name that is not UTF-8 has U+FFFD for each stray byte and its bytes in hexadecimal.
+TEST(JsonText, AFileNameThatIsNotUtf8CannotReadAsOneThatIs) {
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string fileBytes;  // empty: no such member
+    };
+    const Case cases[] = {
+        {"lat\xc3\xa9.com", "\"lat\xc3\xa9.com\"", ""},
+        {"lat\xe9.com", "\"lat\xef\xbf\xbd.com\"", "\"6c6174e92e636f6d\""},
+        {"\xc3\xa9\xc3", "\"\xc3\xa9\xef\xbf\xbd\"", "\"c3a9c3\""},
+        {"\xed\xa0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\"", "\"eda080\""},
+        {"tab\t", "\"tab\\u0009\"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(jsonFileName(c.name), c.file);
+        JsonMembers members;
+        appendFileBytes(members, c.name);
+        if (c.fileBytes.empty()) {
+            EXPECT_TRUE(members.empty()) << c.file;
+        } else {
+            ASSERT_EQ(members.size(), 1U) << c.file;
+            EXPECT_EQ(members[0].first, "fileBytes");
+            EXPECT_EQ(members[0].second, c.fileBytes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sx

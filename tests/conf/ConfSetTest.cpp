@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "conf/ConfRun.h"
+#include "settingsfile/SampleFile.h"
 #include "support/FaultyFiles.h"
+#include "support/StackScan.h"
 
 namespace sx {
 namespace {
@@ -277,6 +280,108 @@ TEST(ConfSet, AFailedWriteNamesTheFileOnceAtTheStart) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(set.code, 255);
     EXPECT_EQ(set.err, "sxconf: writing: Disk full while writing, file restored unchanged\n");
+}
+
+// After the write and the flush: a failing close, and a file that another program put in the
+// place of the one being written.
+TEST(ConfSet, WhatHappensAfterTheWriteIsAFailureThatSaysWhereTheSettingsWent) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after "set"; FILE for the file's name
+        bool closeFails;
+        bool replaced;
+        std::string message;  // FILE for the file's name
+        bool lockChanged;     // in the file at the name
+    };
+    const Case cases[] = {
+        {"close fails",
+         {"FILE", "lock=10:00"},
+         true,
+         false,
+         "Settings written and flushed, but closing FILE failed: Device I/O error",
+         true},
+        {"close fails, nothing written",
+         {"--normal", "FILE", "lock="},
+         true,
+         false,
+         "Device I/O error while closing",
+         false},
+        {"replaced before the write",
+         {"FILE", "lock=10:00"},
+         false,
+         true,
+         "File replaced by another program while it was being written, the settings went to "
+         "the replaced file",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun t;
+        t.writeSample();
+        std::string file = (t.dir / "Sentinex.com").string();
+        Bytes theirs = sampleFileBytes();
+        theirs[0] ^= 1;
+        FaultyFileSystem faulty(t.files);
+        faulty.mishaps.failingCloses = c.closeFails ? 1 : 0;
+        if (c.replaced) {
+            faulty.mishaps.beforeWrite = [&] {
+                std::ofstream(file + ".new", std::ios::binary)
+                    .write(reinterpret_cast<const char*>(theirs.data()),
+                           static_cast<std::streamsize>(theirs.size()));
+                std::filesystem::rename(file + ".new", file);
+            };
+        }
+        std::vector<std::string> args = {"set"};
+        for (const std::string& arg : c.args) {
+            args.push_back(arg == "FILE" ? file : arg);
+        }
+        auto set = runConfOn(faulty, args);
+        EXPECT_EQ(set.code, 255);
+        std::string message = c.message;
+        if (std::size_t at = message.find("FILE"); at != std::string::npos) {
+            message.replace(at, 4, file);
+        }
+        EXPECT_EQ(set.err, "sxconf: " + file + ": " + message + "\n");
+        Bytes after = t.fileBytes();
+        EXPECT_EQ(after[68] == '0' && after[69] == '6', c.lockChanged);
+        if (c.replaced) {
+            EXPECT_EQ(after, theirs);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sx
+
+namespace sx {
+namespace {
+
+// The password lines read from standard input and the dialogue they answer leave no copy of a
+// password on the stack they ran on, scanned as soon as they return (the input stream and the
+// settings block, which keeps the accepted password, are the test's).
+TEST(ConfSet, PasswordLinesLeaveNoStretchOfAPasswordOnTheStack) {
+    const std::string typed = "ZQ9;XJ-W[K";
+    const std::string folded = "zq9;xj-w[k";
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string input;
+    } cases[] = {
+        {"a new password", "", typed + "\n"},
+        {"a new password without its Enter", "", "@" + typed + "\r\n"},
+        {"the stored one proven, then changed", folded + "\r", typed + "\nother123\n"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        StreamPasswordLines lines(in);
+        SettingsBlock settings;
+        settings.password.value = SecretText(c.stored);
+        std::optional<std::string> refused = std::string("not run");
+        std::vector<std::string> found = test::leftOnStack(
+            [&] { refused = answerPassword(lines, true, settings); }, {typed, folded});
+        EXPECT_EQ(refused, std::nullopt) << c.name;
+        EXPECT_EQ(found, std::vector<std::string>()) << c.name;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,20 @@ jq -e '.findings == [{"setting": "version", "key": "versionDate",
   "message": .findings[0].message}]' keys.json >/dev/null ||
   fail "check --json of another version: $(cat keys.json)"
 
+# A name that is not UTF-8 never reads as one that is: U+FFFD for each stray byte, and its
+# bytes in fileBytes, the last member.
+latin=$'lat\xe9.com'
+utf8=$'lat\xc3\xa9.com'
+"$sxconf" new "$latin"
+"$sxconf" new "$utf8"
+for command in show check; do
+  "$sxconf" "$command" --json "$latin" | jq -e '.file == "lat\ufffd.com"
+    and .fileBytes == "6c6174e92e636f6d" and (keys_unsorted | last) == "fileBytes"' >/dev/null ||
+    fail "$command --json of a Latin-1 name: $("$sxconf" "$command" --json "$latin")"
+  "$sxconf" "$command" --json "$utf8" | jq -e '.file == "lat\u00e9.com"
+    and (has("fileBytes") | not)' >/dev/null || fail "$command --json of a UTF-8 name"
+done
+
 # A write past the file-size limit fails with its report instead of ending the process.
 cp Sentinex.com before.com
 status=0

@@ -11,8 +11,8 @@
 #include "DosBox.h"
 #include "KeyScript.h"
 #include "ScreenFile.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "run/RunDriver.h"
 #include "settingsfile/SampleFile.h"
 #include "support/ScreenText.h"
@@ -53,11 +53,11 @@ std::vector<DosCase> cases() {
                         .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
     // Down twice and Up, then Down past the page's end (a limit beep each); a snapshot after
     // each part.
-    KeyScript scrolling = KeyScript().down().down().up().snapshot(false);
+    KeyScript scrolling = KeyScript().down().down().up().snapshot();
     for (int i = 0; i < 6; ++i) {
         scrolling.down();
     }
-    scrolling.snapshot(false).type("!\r");
+    scrolling.snapshot().type("!\r");
     return {
         {"Normal", "", normal},
         {"NormalRedirected", "", normal, Input::redirected},
@@ -71,7 +71,10 @@ std::vector<DosCase> cases() {
         {"ControlC", "", KeyScript().type("\r").controlC(), Input::redirected, Disk::plain, false,
          1},
         {"EndOfInput", "", KeyScript().type("\r10:00"), Input::redirected, Disk::plain, false, 1},
-        {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot(true).type("x"),
+        {"MissingFile", "", KeyScript().type("NOFILE.COM\r").snapshot().type("x"), Input::monitor,
+         Disk::plain, false, 255},
+        // DOSBox says "File not found" for a folder that does not exist when the path has '/'.
+        {"MissingFolder", "", KeyScript().type("nodir/SENTINEX.COM\r").snapshot().type("x"),
          Input::monitor, Disk::plain, false, 255},
         {"VersionMismatch", "", KeyScript().type("\r"), Input::monitor, Disk::plain, true, 2},
         {"RefusedWrite", "", KeyScript(normal).type("x"), Input::monitor, Disk::cdrom, false, 255},
@@ -80,6 +83,10 @@ std::vector<DosCase> cases() {
         {"Monochrome", " -all", all, Input::monitor, Disk::plain, false, 2, "hercules"},
         {"FortyColumns", "", normal, Input::monitor, Disk::plain, false, 2, "svga_s3", 1},
         {"HelpScrolling", "", scrolling, Input::monitor, Disk::plain, false, 1},
+        // 400 digits past the lock time-out's limit, each refused with a beep.
+        {"BurstPastALimit", "",
+         KeyScript().type("\r10:00" + std::string(400, '0') + "\rSECRET\rSECRET\r"),
+         Input::redirected},
     };
 }
 
@@ -201,9 +208,10 @@ private:
 
 struct MemoryRun {
     Console console;
-    std::vector<ScriptKeyboard::Snapshot> snapshots;
+    std::vector<Console> snapshots;
     int exitCode = 0;
     Bytes file;
+    std::size_t tonesAsked = 0;
 };
 
 // The same keys on the in-memory console, in a folder of its own holding the same file.
@@ -227,6 +235,7 @@ MemoryRun runInMemory(const DosCase& c) {
     run.exitCode = runSetup(Platform{run.console, keyboard, tones, *files}, c.commandTail);
     fs::current_path(previous);
     run.snapshots = keyboard.snapshots;
+    run.tonesAsked = tones.tones.size();
     run.file = readBytes(folder / fileName);
     fs::remove_all(folder);
     return run;
@@ -346,19 +355,21 @@ TEST_P(DosRunTest, ShowsWritesAndEndsAsTheInMemoryRun) {
     EXPECT_EQ(end->differencesFrom(memory.console), "")
         << "DOS:" << end->text() << "in memory:" << screenDump(memory.console);
     EXPECT_TRUE(end->cursorVisible);
+    ASSERT_TRUE(end->memory);
+    EXPECT_EQ(end->memory->tonesAsked, static_cast<int>(memory.tonesAsked));
     EXPECT_EQ(end->videoMode, c.machine == hercules ? 7 : 3);
     EXPECT_EQ(observedExitCode(dos.folder), c.exitCode);
     EXPECT_EQ(readBytes(dos.programFile), memory.file);
 
     for (std::size_t i = 0; i < memory.snapshots.size(); ++i) {
-        const ScriptKeyboard::Snapshot& expected = memory.snapshots[i];
+        const Console& expected = memory.snapshots[i];
         std::optional<ScreenFile> snapshot =
             ScreenFile::read(dos.folder / ("SNAP" + std::to_string(i + 1) + ".BIN"));
         ASSERT_TRUE(snapshot) << "snapshot " << i + 1;
-        EXPECT_EQ(snapshot->differencesFrom(expected.console), "")
+        EXPECT_EQ(snapshot->differencesFrom(expected), "")
             << "snapshot " << i + 1 << ", DOS:" << snapshot->text()
-            << "in memory:" << screenDump(expected.console);
-        EXPECT_EQ(snapshot->cursorVisible, expected.cursorShown) << "snapshot " << i + 1;
+            << "in memory:" << screenDump(expected);
+        EXPECT_TRUE(snapshot->cursorVisible) << "snapshot " << i + 1;
     }
 }
 
@@ -373,6 +384,22 @@ TEST_P(DosRunTest, StaysWithinItsMemoryReserves) {
     RecordProperty("heap", std::to_string(use.heapPeak) + " of " + std::to_string(use.heapReserve));
     RecordProperty("stack",
                    std::to_string(use.stackPeak) + " of " + std::to_string(use.stackReserve));
+}
+
+// Tones sound in the background: a run never waits for them, and a beep asked for while more
+// than one waits is left out; the first of a run's beeps sounds.
+TEST_P(DosRunTest, EndsWithinAFewSecondsWhateverItBeeps) {
+    std::optional<ScreenFile> end = ScreenFile::read(side(GetParam()).folder / "END.BIN");
+    ASSERT_TRUE(end && end->memory);
+    constexpr int fiveSeconds = 91;  // BIOS clock ticks
+    EXPECT_LE(end->elapsedTicks, fiveSeconds);
+    EXPECT_LE(end->memory->tonesSounded, end->memory->tonesAsked);
+    if (end->memory->tonesAsked > 0) {
+        EXPECT_GT(end->memory->tonesSounded, 0);
+    }
+    RecordProperty("ticks", end->elapsedTicks);
+    RecordProperty("tones", std::to_string(end->memory->tonesSounded) + " of " +
+                                std::to_string(end->memory->tonesAsked));
 }
 
 // Before it touches anything, the program refuses a DOS older than 3.3 in one line.

@@ -74,7 +74,7 @@ Key ScriptKeyboard::waitKey() {
             case Stroke::Kind::controlBreak:
                 return Key::interrupt();
             case Stroke::Kind::snapshot:
-                snapshots.push_back({console_, stroke.code != 0});
+                snapshots.push_back(console_);
                 break;
         }
     }

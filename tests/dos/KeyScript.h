@@ -23,12 +23,9 @@ public:
     KeyScript& up() { return add({Stroke::Kind::extended, keys::scanUp}); }
     KeyScript& down() { return add({Stroke::Kind::extended, keys::scanDown}); }
     KeyScript& controlC() { return add({Stroke::Kind::controlC, 3}); }
-    // Ctrl-Break and the snapshot of the screen exist only on the monitor's path. A snapshot
-    // says whether the hardware cursor is to be shown then.
+    // Ctrl-Break and the snapshot of the screen exist only on the monitor's path.
     KeyScript& controlBreak() { return add({Stroke::Kind::controlBreak, 0}); }
-    KeyScript& snapshot(bool cursorShown) {
-        return add({Stroke::Kind::snapshot, static_cast<std::uint8_t>(cursorShown)});
-    }
+    KeyScript& snapshot() { return add({Stroke::Kind::snapshot, 0}); }
 
     // The test monitor's key file: a byte per character, 00h and a byte for the others.
     std::vector<std::uint8_t> monitorBytes() const;
@@ -52,11 +49,7 @@ public:
 
     Key waitKey() override;
 
-    struct Snapshot {
-        Console console;
-        bool cursorShown = false;
-    };
-    std::vector<Snapshot> snapshots;
+    std::vector<Console> snapshots;
     bool ranOut = false;
 
 private:

@@ -21,7 +21,8 @@
 ;
 ; A screen file: 4000 bytes of page 0 of text video memory, the cursor's column and row, the
 ; cursor shape (end line, start line), the video mode, a flag byte (bit 0: keys used up), the
-; count of unread key bytes (word), then the 16-byte memory-use record (zeros in a snapshot).
+; count of unread key bytes (word), the 16-byte memory-use record (zeros in a snapshot), then
+; the BIOS clock ticks since TESTMON last ran (word).
         org 100h
         cpu 8086
         jmp install
@@ -46,7 +47,9 @@ infoMode        db 0
 infoFlags       db 0
 infoLeft        dw 0
 infoMemory      times 16 db 0
+infoTicks       dw 0
 INFO_SIZE       equ $ - info
+startTicks      dw 0
 
 MARK_BREAK      equ 0F1h
 MARK_SNAPSHOT   equ 0F2h
@@ -237,6 +240,9 @@ writeScreen:
         jae .left
         xor ax, ax
 .left:  mov [infoLeft], ax
+        mov ax, [es:6Ch]
+        sub ax, [startTicks]
+        mov [infoTicks], ax
         call makePath
         mov ah, 3Ch
         xor cx, cx
@@ -318,6 +324,12 @@ install:
         mov byte [es:exhausted], 0
         mov byte [es:failNextWrite], 0
         mov byte [es:snapName + 4], '1'
+        push ds
+        mov ax, 40h
+        mov ds, ax
+        mov ax, [6Ch]
+        pop ds
+        mov [es:startTicks], ax
         mov di, infoMemory
         mov cx, 16
         xor al, al

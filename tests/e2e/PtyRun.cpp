@@ -202,8 +202,9 @@ bool PtyRun::waitUntil(const std::function<bool()>& condition, std::chrono::mill
 }
 
 std::optional<RunEnding> PtyRun::waitForEnd(std::chrono::milliseconds wait) {
-    waitUntil([this] { return ending_ && outputEnded_; }, wait);
-    return outputEnded_ ? ending_ : std::nullopt;
+    auto outputDone = [this] { return outputEnded_ || !reading_; };
+    waitUntil([&] { return ending_ && outputDone(); }, wait);
+    return outputDone() ? ending_ : std::nullopt;
 }
 
 std::optional<RunEnding> PtyRun::waitForStop(std::chrono::milliseconds wait) {
@@ -230,6 +231,23 @@ void PtyRun::hangUp() {
     outputEnded_ = true;
 }
 
+void PtyRun::stopReading() {
+    reading_ = false;
+    int slave = open(slaveName_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    std::array<char, 4096> filler{};
+    filler.fill('.');
+    // Smaller writes still fit where a large one no longer does, and the master's line
+    // discipline takes a part of the queue in on its own: fill until no room comes back.
+    pollfd room{slave, POLLOUT, 0};
+    do {
+        for (std::size_t size = filler.size(); size > 0; size /= 4) {
+            while (write(slave, filler.data(), size) > 0) {
+            }
+        }
+    } while (poll(&room, 1, static_cast<int>(pollStep.count()) * 5) > 0);
+    close(slave);
+}
+
 void PtyRun::signal(int number) {
     kill(pid(), number);
 }
@@ -248,10 +266,10 @@ pid_t PtyRun::pid() {
 // Waits for output or a report, then takes in all that is there.
 void PtyRun::pump(std::chrono::milliseconds wait) {
     std::array<pollfd, 2> fds = {{{reports_, POLLIN, 0}, {master_, POLLIN, 0}}};
-    poll(fds.data(), outputEnded_ ? 1 : 2, static_cast<int>(wait.count()));
+    poll(fds.data(), outputEnded_ || !reading_ ? 1 : 2, static_cast<int>(wait.count()));
     std::array<char, 4096> buffer{};
     ssize_t count = 0;
-    while ((count = read(master_, buffer.data(), buffer.size())) > 0) {
+    while (reading_ && (count = read(master_, buffer.data(), buffer.size())) > 0) {
         output_.append(buffer.data(), static_cast<std::size_t>(count));
         screen_.feed({buffer.data(), static_cast<std::size_t>(count)});
     }

@@ -67,6 +67,9 @@ public:
     void resize(int rows, int columns);
     // Closes the terminal's master side, as closing a terminal window does.
     void hangUp();
+    // From now on nothing the program writes is read, as a stalled connection leaves it, and
+    // the terminal's output queue is filled, so that the program's next write cannot go on.
+    void stopReading();
     void signal(int number);
     // Every byte the program has written so far.
     std::size_t bytesSeen() const { return output_.size(); }
@@ -89,6 +92,7 @@ private:
     pid_t program_ = -1;
     std::string output_;
     bool outputEnded_ = false;
+    bool reading_ = true;
     std::optional<RunEnding> stopped_;
     std::optional<RunEnding> ending_;
 };

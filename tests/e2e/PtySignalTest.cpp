@@ -59,6 +59,63 @@ INSTANTIATE_TEST_SUITE_P(Signals, AbandonBySignal,
                                            AbandonCase{"Hangup", nullptr, SIGHUP}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+struct StalledCase {
+    const char* name;
+    int signal;
+    bool typed;                   // a key came before, whose echo the terminal does not take
+    std::optional<int> exitCode;  // else the program ends by the signal itself
+};
+
+class StalledTerminal : public PtyTest, public ::testing::WithParamInterface<StalledCase> {};
+
+// The terminal stops reading (a stalled connection): a signal that ends the run still ends it,
+// with the file unchanged and the terminal's modes as they were.
+TEST_P(StalledTerminal, ASignalStillEndsTheRunWithTheModesRestored) {
+    writeSample();
+    std::vector<char> before = fileBytes();
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->stopReading();
+    if (GetParam().typed) {
+        run->type("x");
+        ASSERT_TRUE(run->waitUntilTypedIsRead());
+    }
+    run->signal(GetParam().signal);
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending) << "still running";
+    if (GetParam().exitCode) {
+        EXPECT_EQ(ending->exitCode(), GetParam().exitCode);
+    } else {
+        EXPECT_EQ(ending->signal(), GetParam().signal);
+    }
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+    EXPECT_EQ(fileBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledTerminal,
+                         ::testing::Values(StalledCase{"Term", SIGTERM, true, 1},
+                                           StalledCase{"TermAtRest", SIGTERM, false, 1},
+                                           StalledCase{"Hangup", SIGHUP, true, 1},
+                                           StalledCase{"Interrupt", SIGINT, true, 1},
+                                           StalledCase{"User1", SIGUSR1, true, std::nullopt}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+// The run ends on its own while the terminal takes no output: the last screen and the
+// restoring bytes wait a bounded time, and the modes come back.
+TEST_F(PtyTest, AStalledTerminalDoesNotHoldUpTheEnd) {
+    auto run = start();
+    ASSERT_TRUE(waitForField(*run, 11));
+    run->type("nofile\r");
+    ASSERT_TRUE(
+        run->waitUntil([&] { return rowStartsWith(*run, 24, "Hit any key to return to system"); }));
+    run->stopReading();
+    run->type(" ");
+    std::optional<RunEnding> ending = run->waitForEnd();
+    ASSERT_TRUE(ending) << "still running";
+    EXPECT_EQ(ending->exitCode(), 255);
+    EXPECT_TRUE(sameModes(ending->before, ending->after));
+}
+
 TEST_F(PtyTest, TheTerminalGoingAwayAbandonsWithTheFileUnchanged) {
     writeSample();
     std::vector<char> before = fileBytes();

@@ -46,7 +46,7 @@ TEST_F(PtyTest, EightColoursShowBrightForegroundsAsBold) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, ""), Console::rows, ColourDepth::eight));
     EXPECT_EQ(s.fg(1, 1), ansi::blue);
     EXPECT_TRUE(s.bold(1, 1));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
@@ -63,7 +63,7 @@ TEST_F(PtyTest, WithoutColourTheBannerAndTheDefaultValueStillStandOut) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, ""), Console::rows, ColourDepth::none));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
     EXPECT_TRUE(s.reverse(2, bannerStart));
     EXPECT_FALSE(s.reverse(2, 1));
@@ -82,7 +82,7 @@ TEST_F(PtyTest, NoColourDrawsWithoutColourUnlessEmpty) {
     auto run = start(options);
     ASSERT_TRUE(waitForField(*run, 11));
     VirtualTerminal& s = run->screen();
-    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, "")));
+    EXPECT_TRUE(showsSameScreen(*run, inMemoryScreen({}, ""), Console::rows, ColourDepth::none));
     int bannerStart = static_cast<int>(s.text(2).find_first_not_of(' ')) + 1;
     EXPECT_TRUE(s.reverse(2, bannerStart));
     EXPECT_TRUE(s.bold(12, 32)) << "the default value";

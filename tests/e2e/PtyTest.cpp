@@ -5,10 +5,10 @@
 
 #include "platform/GlyphTable.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/terminal/NewFile.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
 #include "platform/Utf8.h"
+#include "platform/terminal/NewFile.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "run/RunDriver.h"
 #include "settingsfile/SampleFile.h"
 
@@ -75,9 +75,56 @@ Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::strin
     return console;
 }
 
-::testing::AssertionResult PtyTest::showsSameScreen(PtyRun& run, const Console& expected,
-                                                    int rows) {
+namespace {
+
+bool isBlank(const Cell& cell) {
+    return unicodeOf(cell.code) == U' ';
+}
+
+// The last row that holds more than blanks on black.
+int lastContentRow(const Console& screen) {
+    for (int row = Console::rows; row >= 1; --row) {
+        for (int column = 1; column <= Console::columns; ++column) {
+            const Cell& cell = screen.cell(row, column);
+            if (!isBlank(cell) || cell.bg != 0) {
+                return row;
+            }
+        }
+    }
+    return 0;
+}
+
+// How a cell's colours differ from what the terminal shows, or nothing. Below the last row of
+// content, a run that has handed the terminal back leaves the terminal's own colours.
+std::string penDifference(const VirtualTerminal& shown, int row, int column, const Cell& cell,
+                          ColourDepth depth, bool belowContent) {
+    TerminalPen pen = penFor(cell.fg, cell.bg, depth);
+    TerminalPen seen{shown.fg(row, column), shown.bg(row, column), shown.bold(row, column),
+                     shown.reverse(row, column)};
+    if (isBlank(cell)) {
+        seen.fg = pen.fg;
+        seen.bold = pen.bold;
+    }
+    if (belowContent && seen.bg == -1 && !seen.reverse) {
+        seen.bg = pen.bg;
+    }
+    if (seen == pen) {
+        return "";
+    }
+    auto describe = [](const TerminalPen& p) {
+        return "fg " + std::to_string(p.fg) + " bg " + std::to_string(p.bg) +
+               (p.bold ? " bold" : "") + (p.reverse ? " reverse" : "");
+    };
+    return "row " + std::to_string(row) + " column " + std::to_string(column) + " shows " +
+           describe(seen) + ", in memory " + describe(pen) + "\n";
+}
+
+}  // namespace
+
+::testing::AssertionResult PtyTest::showsSameScreen(PtyRun& run, const Console& expected, int rows,
+                                                    ColourDepth depth) {
     std::string differences;
+    int contentEnd = lastContentRow(expected);
     for (int row = 1; row <= rows; ++row) {
         std::string glyphs;
         for (int column = 1; column <= Console::columns; ++column) {
@@ -88,6 +135,11 @@ Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::strin
             differences += "row " + std::to_string(row) + " shows |" + shown + "|\n" +
                            std::string(std::to_string(row).size() + 4, ' ') + "in memory |" +
                            glyphs + "|\n";
+            continue;
+        }
+        for (int column = 1; column <= Console::columns; ++column) {
+            differences += penDifference(run.screen(), row, column, expected.cell(row, column),
+                                         depth, row > contentEnd);
         }
     }
     if (differences.empty()) {

@@ -9,6 +9,7 @@
 
 #include "PtyRun.h"
 #include "platform/Console.h"
+#include "platform/terminal/ColourMap.h"
 
 namespace sx::test {
 
@@ -49,9 +50,11 @@ protected:
     static Console inMemoryScreen(const std::vector<std::string>& args, std::string_view keys,
                                   bool thenInterrupt = false);
     // Whether the terminal's top left 80 columns of its first `rows` rows show what the
-    // in-memory screen holds, glyph for glyph.
+    // in-memory screen holds, glyph for glyph, each cell in the colours and attributes a
+    // terminal of `depth` shows for its PC colours (a blank's foreground is not seen).
     static ::testing::AssertionResult showsSameScreen(PtyRun& run, const Console& expected,
-                                                      int rows = Console::rows);
+                                                      int rows = Console::rows,
+                                                      ColourDepth depth = ColourDepth::sixteen);
 
     static bool fieldWaits(PtyRun& run, int glyphColumn);
     static bool waitForField(PtyRun& run, int glyphColumn);

@@ -170,16 +170,16 @@ TEST(PasswordDialogue, FollowsItsStateTable) {
     };
     for (const auto& script : scripts) {
         SCOPED_TRACE(script.name);
-        PasswordDialogue dialogue(script.stored, script.bypassAllowed);
+        PasswordDialogue dialogue(SecretText(script.stored), script.bypassAllowed);
         EXPECT_EQ(dialogue.step(), script.stored.empty() ? Step::newPassword : Step::oldPassword);
         for (const auto& exchange : script.exchanges) {
             ASSERT_FALSE(dialogue.finished()) << "before '" << exchange.answer << "'";
-            EXPECT_EQ(dialogue.answer(exchange.answer), exchange.message)
+            EXPECT_EQ(dialogue.answer(SecretText(exchange.answer)), exchange.message)
                 << "'" << exchange.answer << "'";
             EXPECT_EQ(dialogue.step(), exchange.next) << "after '" << exchange.answer << "'";
         }
         if (dialogue.step() == Step::accepted) {
-            EXPECT_EQ(dialogue.newPassword(), script.newPassword);
+            EXPECT_EQ(dialogue.newPassword().view(), script.newPassword);
         }
     }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Cp437.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "questions/QuestionDriver.h"
 #include "questions/QuestionTable.h"
 #include "questions/ScreenAnswers.h"
@@ -226,7 +228,8 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
         SCOPED_TRACE(c.name);
         Screen screen;
         c.prepare(screen.run.settings);
-        SettingsBlock before = screen.run.settings;
+        const SettingsBlock& now = screen.run.settings;
+        const auto before = std::tuple(now.warnTime.value, now.multiplex.value, now.popup.value);
         if (c.summary != nullptr) {
             screen.keys.type("\r");
             screen.ask(c.id);
@@ -237,9 +240,7 @@ TEST(QuestionScreen, EmptyAnswersKeepOrValidateTheDefault) {
             EXPECT_EQ(screen.errorLine(), padded(c.message, 78));
         }
         EXPECT_EQ(c.changed(screen.run.settings), c.expectChanged);
-        EXPECT_EQ(screen.run.settings.warnTime.value, before.warnTime.value);
-        EXPECT_EQ(screen.run.settings.multiplex.value, before.multiplex.value);
-        EXPECT_EQ(screen.run.settings.popup.value, before.popup.value);
+        EXPECT_EQ(std::tuple(now.warnTime.value, now.multiplex.value, now.popup.value), before);
     }
 }
 
@@ -325,7 +326,7 @@ TEST(PasswordScreen, PromptsAreSeventyEightColumnsAndTheAnswerIsMasked) {
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
-        screen.run.settings.password.value = c.stored;
+        screen.run.settings.password.value = SecretText(c.stored);
         screen.fillPromptRow();
         screen.keys.type(c.typed);
         EXPECT_EQ(screen.askPassword(), Asked::exhausted);
@@ -353,7 +354,7 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
     };
     for (const auto& c : cases) {
         Screen screen(c.modes);
-        screen.run.settings.password.value = c.stored;
+        screen.run.settings.password.value = SecretText(c.stored);
         screen.keys.type(c.typed);
         EXPECT_EQ(screen.askPassword(), Asked::settled);
         EXPECT_TRUE(test::showsRows(screen.console, 4, {c.summary})) << c.typed;
@@ -365,7 +366,7 @@ TEST(PasswordScreen, SummaryShowsSquaresOrTheBypass) {
 TEST(PasswordScreen, BangAbandonsAtEveryPrompt) {
     for (const char* typed : {"!\r", "secret\r!x\r", "secret\rbetter\r!\r"}) {
         Screen screen;
-        screen.run.settings.password.value = "secret\r";
+        screen.run.settings.password.value = SecretText("secret\r");
         screen.keys.type(typed);
         EXPECT_EQ(screen.askPassword(), Asked::abandoned) << typed;
         EXPECT_FALSE(screen.run.settings.password.changed) << typed;

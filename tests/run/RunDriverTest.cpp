@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "run/RunDriver.h"
 #include "support/FaultyFiles.h"
 #include "support/ScreenRows.h"
@@ -168,6 +171,24 @@ TEST(FatalReport, LongPlaceKeepsItsEnd) {
     std::string row = t.row(22);
     EXPECT_EQ(row.substr(0, 20), "Device I/O error ...");
     EXPECT_EQ(row.substr(80 - 25), ", file restored unchanged");
+}
+
+// Another program puts a file in the place of the one being written, between the check and
+// the write: the settings went to the file it replaced, and the report says so.
+TEST(FatalReport, AFileReplacedWhileItWasWrittenIsReported) {
+    TestRun t;
+    t.writeSample();
+    test::FaultyFileSystem faulty(t.files);
+    faulty.mishaps.beforeWrite = [&] {
+        std::ofstream(t.dir / "theirs.com") << "theirs";
+        std::filesystem::rename(t.dir / "theirs.com", t.dir / "Sentinex.com");
+    };
+    t.fileSystem = &faulty;
+    t.keys.type("\r10:00\rabcd\rabcd\rx");
+    EXPECT_EQ(t.run(), 255);
+    EXPECT_EQ(t.row(22),
+              "File replaced by another program ... the settings went to the replaced file     ");
+    EXPECT_EQ(t.fileBytes(), Bytes({'t', 'h', 'e', 'i', 'r', 's'}));
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ protected:
     std::string read(int column, int maxLength, bool masked = false) {
         console.moveTo(fieldRow, column);
         use(console, colours::input);
-        std::optional<std::string> line = editor.readLine(maxLength, masked);
+        std::optional<SecretText> line = editor.readLine(maxLength, masked);
         EXPECT_TRUE(line.has_value()) << "the keys ran out";
-        return line.value_or("");
+        return line ? std::string(line->view()) : std::string();
     }
     // Runs a field on the keys typed so far, without Enter, and leaves it as it stands.
     void readUntilKeysRunOut(int column, int maxLength, bool masked = false) {
         console.moveTo(fieldRow, column);
         use(console, colours::input);
-        EXPECT_EQ(editor.readLine(maxLength, masked), std::nullopt);
+        EXPECT_FALSE(editor.readLine(maxLength, masked).has_value());
     }
 
     Console console;

@@ -140,9 +140,16 @@ TEST(FileFaults, EveryOperationOfAFullRunCanFailWithoutLosingData) {
                      std::to_string(clean.operations));
         SweepResult r = runFailingAt(failAt);
         EXPECT_EQ(r.exitCode, 255);
-        EXPECT_EQ(r.reportRow.substr(0, 23), "Device I/O error while ");
-        // Up to the commit's flush the file is as it was; after it, completely updated.
+        // Up to the commit's flush the file is as it was; after it, completely updated, and
+        // the report says so.
         EXPECT_EQ(r.after, failAt > clean.syncedAt ? clean.after : r.before);
+        if (failAt > clean.syncedAt) {
+            EXPECT_EQ(r.reportRow,
+                      "Settings written and flushed, but closing Sentinex.com "
+                      "failed: Device I/O error ");
+        } else {
+            EXPECT_EQ(r.reportRow.substr(0, 23), "Device I/O error while ");
+        }
         EXPECT_EQ(r.after.size(), r.before.size());
     }
 }

@@ -71,7 +71,7 @@ TEST(DecodeSettings, SampleHoldsTheFactorySettings) {
     EXPECT_EQ(s.multiplex.value, 0xCC);
     EXPECT_EQ(s.clockVector.value, 28);
     EXPECT_EQ(s.hotkeyMask.value, 10);
-    EXPECT_EQ(s.password.value, "");
+    EXPECT_EQ(s.password.value.view(), "");
     EXPECT_EQ(s.passwordField, PasswordField::unlock);
     EXPECT_FALSE(s.lockTimeout.changed || s.password.changed || s.popupCorner.changed);
 }
@@ -115,10 +115,11 @@ TEST(DecodeSettings, DigitFieldsReadTheirLeadingDigits) {
 }
 
 TEST(DecodeSettings, PasswordsAreDecodedFromTheirComplement) {
-    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abc", 3); }).password.value, "abc");
-    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abcd\r", 5); }).password.value, "abcd\r");
+    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abc", 3); }).password.value.view(), "abc");
+    EXPECT_EQ(decode([](Bytes& b) { putPassword(b, 10, "abcd\r", 5); }).password.value.view(),
+              "abcd\r");
     SettingsBlock master = decode([](Bytes& b) { putPassword(b, 50, "master", 6); }, true);
-    EXPECT_EQ(master.password.value, "master");
+    EXPECT_EQ(master.password.value.view(), "master");
     EXPECT_EQ(master.passwordField, PasswordField::master);
 }
 
@@ -148,7 +149,7 @@ TEST(DecodeSettings, LengthAboveFifteenReadsFifteenCharacters) {
     SettingsBlock s;
     FileStatus status;
     ASSERT_EQ(decodeSettings(file, false, s, status), ReadResult::ok);
-    EXPECT_EQ(s.password.value, "abcdefghijklmno");
+    EXPECT_EQ(s.password.value.view(), "abcdefghijklmno");
     EXPECT_EQ(std::count(file.read.begin(), file.read.end(), 26U), 0);
 }
 

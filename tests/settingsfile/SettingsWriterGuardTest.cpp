@@ -33,7 +33,7 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
         SettingsBlock settings;
         FileStatus status;
         ASSERT_EQ(decodeSettings(file, c.master, settings, status), ReadResult::ok) << c.what;
-        changePassword(settings, "secret\r");
+        changePassword(settings, SecretText("secret\r"));
         file.bytes[c.offset] ^= 1;
         std::vector<std::uint8_t> theirs = file.bytes;
         FileStatus committed = commitChangedSettings(file, settings, {false, c.master});
@@ -46,6 +46,24 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
         } else {
             EXPECT_EQ(file.writes, 1) << c.what;
         }
+    }
+}
+
+// Another program cuts the file short between the reading and the commit.
+TEST(CommitChangedSettings, AFileShortenedSinceItWasReadIsNotWritten) {
+    for (std::size_t length : {0U, 30U, 89U}) {
+        MemoryTargetFile file(sampleFileBytes());
+        SettingsBlock settings;
+        FileStatus status;
+        ASSERT_EQ(decodeSettings(file, false, settings, status), ReadResult::ok);
+        changePassword(settings, "secret\r");
+        file.bytes.resize(length);
+        FileStatus committed = commitChangedSettings(file, settings, {false, false});
+        EXPECT_EQ(committed.message(),
+                  "File changed by another program since it was read, nothing written")
+            << length;
+        EXPECT_EQ(file.writes, 0) << length;
+        EXPECT_EQ(file.bytes.size(), length);
     }
 }
 

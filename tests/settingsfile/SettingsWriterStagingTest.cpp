@@ -36,7 +36,7 @@ Staged operator+(Staged a, const Staged& b) {
 TEST(StageChangedSettings, NothingChangedStagesNothing) {
     SettingsBlock s = unlockSettings();
     s.lockTimeout.value = 90;
-    s.password.value = "abcd";
+    s.password.value = SecretText("abcd");
     s.hotkeyMask.value = 10;
     EXPECT_TRUE(staged(s).empty());
 }
@@ -79,16 +79,16 @@ TEST(StageChangedSettings, TimesAreDigitsThenTicks) {
 
 TEST(StageChangedSettings, PasswordIsComplementedAndBlankPadded) {
     SettingsBlock s = unlockSettings();
-    s.password.change("abcd");
+    s.password.change(SecretText("abcd"));
     EXPECT_EQ(staged(s), run(10, {158, 157, 156, 155, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) +
                              run(25, {4}));
-    s.password.change("abcdefghijklmn\r");
+    s.password.change(SecretText("abcdefghijklmn\r"));
     EXPECT_EQ(staged(s),
               run(10, {158, 157, 156, 155, 154, 153, 152, 151, 150, 149, 148, 147, 146, 145, 242}) +
                   run(25, {15}));
     SettingsBlock master;
     master.passwordField = PasswordField::master;
-    master.password.change("wxyz\r");
+    master.password.change(SecretText("wxyz\r"));
     EXPECT_EQ(
         staged(master),
         run(50, {136, 135, 134, 133, 242, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32}) + run(65, {5}));
@@ -166,7 +166,7 @@ TEST(StageChangedSettings, AnswersBecomeTheirBytes) {
 TEST(StageChangedSettings, KeepsTheFixedOrderOfTheSettings) {
     SettingsBlock s = unlockSettings();
     s.lockTimeout.change(0);
-    s.password.change("abcd\r");
+    s.password.change(SecretText("abcd\r"));
     s.warnTime.change(0);
     s.blankTime.change(0);
     s.warnBeep.change(0);

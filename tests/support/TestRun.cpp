@@ -72,14 +72,18 @@ bool TestRun::exists(const std::string& name) const {
 }
 
 int TestRun::run(std::string_view commandTail) {
+    return runTold(commandTail).exitCode;
+}
+
+RunOutcome TestRun::runTold(std::string_view commandTail) {
     CurrentDirectory inside(dir);
-    int exitCode = runSetup(Platform{console, keys, tones, *fileSystem}, commandTail);
+    RunOutcome outcome = runWithOutcome(Platform{console, keys, tones, *fileSystem}, commandTail);
     if (keys.ranOut()) {
         ADD_FAILURE() << "the scripted keys ran out while the program waited for a key; the "
                          "screen was:"
                       << screenDump(console);
     }
-    return exitCode;
+    return outcome;
 }
 
 std::string TestRun::row(int number) const {

@@ -9,9 +9,10 @@
 
 #include "platform/Console.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
 #include "run/RunContext.h"
+#include "run/RunOutcome.h"
 
 namespace sx::test {
 
@@ -36,6 +37,8 @@ public:
     // Runs the program with the given command tail on the keys typed so far; returns the exit
     // code. Fails the test (and returns -1) when the keys run out.
     int run(std::string_view commandTail = "");
+    // The same, returning how the run ended.
+    RunOutcome runTold(std::string_view commandTail = "");
 
     // Row `row` with the screen dump as failure context.
     std::string row(int row) const;

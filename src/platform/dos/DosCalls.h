@@ -49,6 +49,18 @@ inline DosResult commitFile(std::uint16_t handle) {
     return dosCall(0x6800, handle, 0, nullptr);
 }
 
+// Function 4300h: the attributes of a file or folder (bit 4: a folder).
+inline DosResult fileAttributes(const char* name) {
+    bool failed;
+    std::uint16_t ax = 0x4300;
+    std::uint16_t cx = 0;
+    asm volatile("int $0x21"
+                 : "=@ccc"(failed), "+a"(ax), "+c"(cx)
+                 : "d"(offsetOf(name))
+                 : "memory");
+    return {!failed, failed ? ax : cx};
+}
+
 struct SeekResult {
     bool ok = false;
     std::uint16_t error = 0;

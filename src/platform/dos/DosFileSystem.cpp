@@ -90,17 +90,39 @@ private:
     bool open_ = true;
 };
 
+constexpr std::uint16_t fileNotFound = 2;
+constexpr std::uint16_t pathNotFound = 3;
+
+bool folderExists(std::string_view folder) {
+    constexpr std::uint16_t folderAttribute = 0x10;
+    DosResult attributes = fileAttributes(std::string(folder).c_str());
+    return attributes.ok && (attributes.value & folderAttribute) != 0;
+}
+
+// Opens the file; "File not found" for a file in a folder that does not exist becomes "Path not
+// found", which DOS itself says for it, though not every DOS does (DOSBox when the path has '/').
+DosResult openNamed(const std::string& name, Access access) {
+    DosResult opened = openFile(name.c_str(), access);
+    if (!opened.ok && opened.value == fileNotFound && !InterruptHooks::criticalError()) {
+        std::string_view folder = folderOf(name);
+        if (!folder.empty() && !folderExists(folder)) {
+            opened.value = pathNotFound;
+        }
+    }
+    return opened;
+}
+
 // Opens a plain file; a device name (CON, NUL, ...) opens a device, which is refused.
 FileStatus openPlain(const std::string& name, Access access, const char* doing,
                      std::uint16_t& handle) {
     if (name.find('\0') != std::string::npos) {
         return FileStatus("Bad file name", std::string(doing) + " a name holding a NUL character");
     }
-    if (!fitsShortNames(name)) {
-        return FileStatus("Bad file name (longer than 8.3)", std::string(doing) + " " + name);
+    if (std::string_view fault = nameFault(name); !fault.empty()) {
+        return FileStatus(std::string(fault), std::string(doing) + " " + name);
     }
     InterruptHooks::clearCriticalError();
-    DosResult opened = openFile(name.c_str(), access);
+    DosResult opened = openNamed(name, access);
     if (FileStatus status = statusOf(opened.ok, opened.value, name, doing); !status.ok()) {
         return status;
     }

@@ -14,7 +14,7 @@ namespace sx::dos {
 // BIOS or redirected standard input, tones from the speaker, files through DOS. While it lives,
 // Ctrl-Break, Ctrl-C and critical errors come to the run; when it ends the last frame stays on
 // the screen with the cursor shown where it left it. Before each wait for a key it shows the
-// console as it is now.
+// console as it is now and ends the beep asked for since the last wait.
 class DosPlatform : private Keyboard {
 public:
     DosPlatform() : keyboard_(hooks_) {}
@@ -27,6 +27,7 @@ public:
 private:
     Key waitKey() override {
         screen_.show(console_);
+        tones_.endBeep();
         Key key = keyboard_.nextKey();
         if (key.kind == Key::Kind::interrupt) {
             // DOS may have echoed ^C at the cursor when it saw Ctrl-C: the next frame draws all.

@@ -1,5 +1,6 @@
 # Handlers for the interrupts through which DOS and the BIOS report Ctrl-Break, Ctrl-C and
-# critical errors. They only record what happened, for the program to act on between calls.
+# critical errors, which only record what happened, for the program to act on between calls;
+# and the timer tick's, which sounds the queued tones.
     .code16
     .text
 
@@ -33,7 +34,60 @@ dos_critical_handler:
     xor %al, %al
 1:  iret
 
+# INT 1Ch (the BIOS's timer tick, 18.2 per second): dos_tone_left counts the ticks the
+# sounding tone still lasts (0: none sounds). When it runs out, the next tone of the queue
+# (dos_tone_queue, a ring of 8 slots from dos_tone_head up to dos_tone_tail; a slot is the
+# timer divisor, 0 for silence, and the ticks) starts, or the speaker goes quiet. The handler
+# that was there before is called after.
+    .globl dos_timer_handler
+dos_timer_handler:
+    push %ds
+    push %ax
+    push %bx
+    mov %cs:dos_data_segment, %ds
+    cmpw $0, dos_tone_left
+    je 3f
+    decw dos_tone_left
+    jnz 3f
+    movzbw dos_tone_head, %bx
+    cmp dos_tone_tail, %bl
+    je 2f
+    incb dos_tone_head
+    andb $7, dos_tone_head
+    shl $2, %bx
+    movzbw dos_tone_queue+2(%bx), %ax
+    mov %ax, dos_tone_left
+    mov dos_tone_queue(%bx), %bx
+    test %bx, %bx
+    jz 2f
+    mov $0xB6, %al              # timer 2, low then high byte, square wave
+    out %al, $0x43
+    mov %bl, %al
+    out %al, $0x42
+    mov %bh, %al
+    out %al, $0x42
+    in $0x61, %al               # the speaker on: timer 2 gate and speaker data
+    or $0x03, %al
+    out %al, $0x61
+    jmp 3f
+2:  in $0x61, %al
+    and $0xFC, %al
+    out %al, $0x61
+3:  pushf
+    lcall *dos_timer_previous
+    pop %bx
+    pop %ax
+    pop %ds
+    iret
+
     .bss
+    .globl dos_tone_queue, dos_tone_head, dos_tone_tail, dos_tone_left, dos_timer_previous
+    .balign 4
+dos_tone_queue: .fill 8, 4, 0
+dos_timer_previous: .long 0
+dos_tone_left: .word 0
+dos_tone_head: .byte 0
+dos_tone_tail: .byte 0
     .globl dos_break_requested, dos_critical_error
 dos_break_requested: .byte 0
     .balign 2

@@ -6,6 +6,7 @@
 #include "platform/dos/DosCalls.h"
 #include "platform/dos/InterruptHooks.h"
 #include "platform/dos/MemoryUse.h"
+#include "platform/dos/SpeakerTones.h"
 
 extern "C" char dos_command_tail[];  // a copy of PSP:0080, made by the start-up code
 
@@ -26,6 +27,7 @@ std::string_view commandTail() {
 
 void endProcess(std::uint8_t exitCode) {
     recordMemoryUse();
+    stopTones();
     restoreBreakVector();
     terminate(exitCode);
 }

@@ -8,8 +8,8 @@ namespace sx::dos {
 // The command tail the process was started with (from its PSP), without the closing CR.
 std::string_view commandTail();
 
-// Ends the process with the exit code: publishes the memory-use record, gives the Ctrl-Break
-// interrupt back to the BIOS's handler and returns to DOS (function 4Ch).
+// Ends the process with the exit code: publishes the memory-use record, silences the speaker,
+// gives the timer tick and Ctrl-Break interrupts back and returns to DOS (function 4Ch).
 [[noreturn]] void endProcess(std::uint8_t exitCode);
 
 // Stops the program after a fault it cannot carry on from (no memory left, a failure the

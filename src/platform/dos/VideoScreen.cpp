@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Cp437.h"
+#include "platform/MonochromeStyle.h"
 #include "platform/dos/BiosCalls.h"
 
 namespace sx::dos {
@@ -19,8 +19,25 @@ bool isTextMode80x25(const bios::VideoState& state) {
            (lastRow == 0 || lastRow == Console::rows - 1);
 }
 
-std::uint16_t cellWord(const Cell& cell) {
-    return static_cast<std::uint16_t>((cell.bg << 4 | cell.fg) << 8 | cell.code);
+// The attribute byte of a cell's colours: the colours themselves, or on a monochrome adapter the
+// attribute that adapter has for their style (colour attributes would show as underlines there).
+std::uint8_t attributeOf(const Cell& cell, bool monochrome) {
+    if (!monochrome) {
+        return static_cast<std::uint8_t>(cell.bg << 4 | cell.fg);
+    }
+    switch (monochromeStyle(cell.fg, cell.bg)) {
+        case MonochromeStyle::bright:
+            return 0x0F;
+        case MonochromeStyle::reverse:
+            return 0x70;
+        case MonochromeStyle::normal:
+            break;
+    }
+    return 0x07;
+}
+
+std::uint16_t cellWord(const Cell& cell, bool monochrome) {
+    return static_cast<std::uint16_t>(attributeOf(cell, monochrome) << 8 | cell.code);
 }
 
 }  // namespace
@@ -35,15 +52,11 @@ VideoScreen::VideoScreen() {
     if (state.page != 0) {
         bios::setActivePage(0);
     }
-    segment_ = state.mode == monochromeMode ? 0xB000 : 0xB800;
-    startShape_ = bios::cursorShape();
-    if ((startShape_ & bios::hiddenCursor) != 0) {
-        startShape_ = state.mode == monochromeMode ? 0x0B0C : 0x0607;  // the BIOS's own shapes
+    monochrome_ = state.mode == monochromeMode;
+    segment_ = monochrome_ ? 0xB000 : 0xB800;
+    if ((bios::cursorShape() & bios::hiddenCursor) != 0) {
+        bios::setCursorShape(monochrome_ ? 0x0B0C : 0x0607);  // the BIOS's own shapes
     }
-}
-
-VideoScreen::~VideoScreen() {
-    bios::setCursorShape(startShape_);
 }
 
 void VideoScreen::show(Console& console) {
@@ -56,7 +69,7 @@ void VideoScreen::show(Console& console) {
         auto count = static_cast<std::uint16_t>(changed.last - changed.first + 1);
         for (int column = changed.first; column <= changed.last; ++column) {
             row_[static_cast<std::size_t>(column - changed.first)] =
-                cellWord(console.cell(row, column));
+                cellWord(console.cell(row, column), monochrome_);
         }
         auto offset =
             static_cast<std::uint16_t>(((row - 1) * Console::columns + changed.first - 1) * 2);
@@ -72,12 +85,6 @@ void VideoScreen::placeCursor(const Console& console) {
         bios::setCursorPosition(static_cast<std::uint8_t>(at.row - 1),
                                 static_cast<std::uint8_t>(at.column - 1));
         placed_ = at;
-    }
-    bool behindGlyph = cursor.column > 1 && console.cell(cursor.row, cursor.column - 1).code ==
-                                                static_cast<std::uint8_t>(cp437::shadeMedium);
-    if (behindGlyph == shown_) {
-        shown_ = !behindGlyph;
-        bios::setCursorShape(shown_ ? startShape_ : bios::hiddenCursor);
     }
 }
 

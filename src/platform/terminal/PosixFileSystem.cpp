@@ -1,6 +1,7 @@
 #include "platform/terminal/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +32,10 @@ FileStatus openRegular(const std::string& name, int access, const std::string& d
     if (name.find('\0') != std::string::npos) {
         return {"Bad file name", doing + " a name holding a NUL character"};
     }
-    fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The run's signals do not restart an interrupted call.
+    do {
+        fd = ::open(name.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return failure(errno, name, doing);
     }
@@ -50,9 +54,24 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether another program holds a whole-file lock (flock) on the file. The lock is only tried
+// and given back at once: where such locks are emulated by record locks (NFS), holding it
+// would conflict with the record lock taken next.
+bool heldWholeFile(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
+}
+
 // Locks the whole file against other writers for as long as this open file lives; a file
-// system without such locks leaves it unlocked.
+// system without such locks leaves it unlocked. A file another program has locked with
+// either kind of lock is refused.
 FileStatus lockForWriting(int fd, const std::string& name) {
+    if (heldWholeFile(fd)) {
+        return {"File in use by another program", "while opening " + name};
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -91,7 +110,10 @@ public:
     }
 
     FileStatus readByte(std::uint32_t offset, std::uint8_t& byte) override {
-        ssize_t got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
+        ssize_t got = 0;
+        do {
+            got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
+        } while (got < 0 && errno == EINTR);
         if (got < 0) {
             return failure(errno, name_, "while reading");
         }

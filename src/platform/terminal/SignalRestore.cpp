@@ -22,15 +22,36 @@ struct Restore {
 };
 Restore restore;
 
-// Only async-signal-safe calls: ioctl, write, tcflush, tcsetattr, raise.
+// How long the bytes may wait for a terminal that takes no output (a stalled connection).
+constexpr unsigned writeLimitSeconds = 2;
+
+void onWriteLimit(int) {}
+
+// Writes the bytes unless the terminal has not taken them all within writeLimitSeconds: a
+// timer signal that does not restart the write cuts it short.
+void writeWithinLimit() {
+    struct sigaction timer {};
+    sigemptyset(&timer.sa_mask);
+    timer.sa_handler = onWriteLimit;
+    struct sigaction previous {};
+    sigaction(SIGALRM, &timer, &previous);
+    alarm(writeLimitSeconds);
+    [[maybe_unused]] ssize_t written = write(restore.fd, restore.bytes.data(), restore.length);
+    alarm(0);
+    sigaction(SIGALRM, &previous, nullptr);
+}
+
+// Only async-signal-safe calls: ioctl, tcflush, tcsetattr, sigaction, alarm, write, raise.
+// The modes come first, so that a terminal that takes no output still gets them back.
 void onEndingSignal(int number) {
     if (restore.armed != 0) {
+        restore.armed = 0;
         ioctl(restore.fd, KIOCSOUND, 0);  // a console tone must not sound on
-        [[maybe_unused]] ssize_t written = write(restore.fd, restore.bytes.data(), restore.length);
         // Typed bytes not yet read are dropped first, so that none is echoed under the modes
         // restored and no half-typed password or answer reaches the shell.
         tcflush(restore.fd, TCIFLUSH);
         tcsetattr(restore.fd, TCSANOW, &restore.modes);
+        writeWithinLimit();
     }
     raise(number);  // the handler was reset on entry: this is the default action
 }

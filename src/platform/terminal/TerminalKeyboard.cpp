@@ -27,8 +27,7 @@ bool TerminalKeyboard::handleSignals() {
                 interrupted = true;
                 break;
             case SignalEvent::suspend:
-                session_.write(renderer_.finalFrame(console_));
-                session_.suspend();
+                session_.suspend(renderer_.finalFrame(console_));
                 break;
             case SignalEvent::resume:
                 session_.enter();
@@ -62,6 +61,9 @@ std::optional<Key> TerminalKeyboard::takeKey(bool idle) {
 // Waits for input bytes or a signal; with half a key sequence buffered, for the escape delay
 // at most, after which the buffered bytes count as they stand.
 void TerminalKeyboard::waitForInput() {
+    if (signals_.eventsWaiting()) {
+        return;  // taken in while output waited: they are handled first
+    }
     std::array<pollfd, 2> fds = {
         {{session_.inputFd(), POLLIN, 0}, {signals_.eventFd(), POLLIN, 0}}};
     int timeout = input_.empty() ? -1 : static_cast<int>(escapeDelay.count());

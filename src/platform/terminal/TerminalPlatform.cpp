@@ -45,8 +45,7 @@ TerminalPlatform::TerminalPlatform()
 }
 
 TerminalPlatform::~TerminalPlatform() {
-    session_.write(renderer_.finalFrame(console_));
-    session_.restore();
+    session_.restore(renderer_.finalFrame(console_));
 }
 
 Key TerminalPlatform::waitKey() {

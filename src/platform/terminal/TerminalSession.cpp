@@ -1,8 +1,11 @@
 #include "platform/terminal/TerminalSession.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 
@@ -32,10 +35,27 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const TerminalCapabi
     enter();
 }
 
-void TerminalSession::write(std::string_view bytes) const {
+// The output descriptor is left blocking (its flags are shared with the shell on the same
+// terminal): each write waits first until the terminal takes bytes or a signal comes, and a
+// write that blocks part-way returns when a signal interrupts it.
+void TerminalSession::write(std::string_view bytes) {
     while (!bytes.empty()) {
+        std::array<pollfd, 2> fds = {{{output_, POLLOUT, 0}, {signals_.eventFd(), POLLIN, 0}}};
+        int ready = poll(fds.data(), fds.size(), outputWait());
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0 || (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            return;  // the limit has passed, or the terminal is gone
+        }
+        if ((fds[1].revents & POLLIN) != 0) {
+            signals_.collectEvents();
+        }
+        if ((fds[0].revents & POLLOUT) == 0) {
+            continue;
+        }
         ssize_t written = ::write(output_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
         if (written <= 0) {
@@ -43,6 +63,18 @@ void TerminalSession::write(std::string_view bytes) const {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+int TerminalSession::outputWait() const {
+    std::optional<Clock::time_point> limit = restoreBy_;
+    if (std::optional<Clock::time_point> interrupted = signals_.interruptedAt()) {
+        limit = std::min(limit.value_or(Clock::time_point::max()), *interrupted + drainLimit);
+    }
+    if (!limit) {
+        return -1;
+    }
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(*limit - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 TerminalSize TerminalSession::measure() {
@@ -54,26 +86,31 @@ TerminalSize TerminalSession::measure() {
     return measured;
 }
 
+// The modes are set at once, not after a drain that a stalled terminal would never end; what
+// was written before has been processed under the modes it was written with.
 void TerminalSession::enter() {
     termios modes = rawModes(saved_);
-    tcsetattr(input_, TCSADRAIN, &modes);
+    tcsetattr(input_, TCSANOW, &modes);
     write(caps_.keypadOn + caps_.cursorNormal);
     active_ = true;
     armCrashRestore();
 }
 
-void TerminalSession::restore() {
+void TerminalSession::restore(std::string_view lastBytes) {
     if (!active_) {
         return;
     }
+    restoreBy_ = Clock::now() + drainLimit;
+    write(lastBytes);
     signals_.disarmCrashRestore();
     write(caps_.keypadOff + caps_.cursorNormal);
-    tcsetattr(input_, TCSADRAIN, &saved_);
+    tcsetattr(input_, TCSANOW, &saved_);
+    restoreBy_.reset();
     active_ = false;
 }
 
-void TerminalSession::suspend() {
-    restore();
+void TerminalSession::suspend(std::string_view lastBytes) {
+    restore(lastBytes);
     struct sigaction stop {};
     struct sigaction ours {};
     stop.sa_handler = SIG_DFL;

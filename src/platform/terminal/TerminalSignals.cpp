@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/terminal/TerminalCapabilities.h"
 
@@ -58,7 +59,7 @@ TerminalSignals::TerminalSignals() {
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
         action.sa_handler = onEvent;
-        action.sa_flags = SA_RESTART;
+        action.sa_flags = 0;  // a blocked write or wait returns, to look at the event
         sigaction(signalTable[i].number, &action, &previous_[i]);
     }
 }
@@ -72,16 +73,23 @@ TerminalSignals::~TerminalSignals() {
     eventWriteFd = -1;
 }
 
-std::vector<SignalEvent> TerminalSignals::takeEvents() {
-    std::vector<SignalEvent> events;
+void TerminalSignals::collectEvents() {
     std::array<char, 64> buffer{};
     ssize_t count = 0;
     while ((count = read(readFd_, buffer.data(), buffer.size())) > 0) {
         for (ssize_t i = 0; i < count; ++i) {
-            events.push_back(static_cast<SignalEvent>(buffer[static_cast<std::size_t>(i)]));
+            auto event = static_cast<SignalEvent>(buffer[static_cast<std::size_t>(i)]);
+            if (event == SignalEvent::interrupt && !interruptedAt_) {
+                interruptedAt_ = Clock::now();
+            }
+            waiting_.push_back(event);
         }
     }
-    return events;
+}
+
+std::vector<SignalEvent> TerminalSignals::takeEvents() {
+    collectEvents();
+    return std::exchange(waiting_, {});
 }
 
 }  // namespace sx

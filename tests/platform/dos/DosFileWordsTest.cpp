@@ -27,15 +27,46 @@ TEST(DosErrorTextTest, GivesDosWordsForFileCallAndCriticalErrorCodes) {
 TEST(DosFileNameTest, TakesOnlyNamesThatDosOpensAsTyped) {
     const struct {
         const char* name;
-        bool fits;
+        const char* fault;
     } names[] = {
-        {"Sentinex.com", true},           {"SENTINEX", true},       {"C:\\TSR\\SENTINEX.COM", true},
-        {"..\\old/X.COM", true},          {"D:X.COM", true},        {"", true},
-        {"sentinex-old.com", false},      {"SENTINEX.COMX", false}, {"A.B.C", false},
-        {"C:\\LONGFOLDER\\X.COM", false},
+        {"Sentinex.com", ""},
+        {"SENTINEX", ""},
+        {"C:\\TSR\\SENTINEX.COM", ""},
+        {"..\\old/X.COM", ""},
+        {"D:X.COM", ""},
+        {"", ""},
+        {"sentinex-old.com", "Bad file name (longer than 8.3)"},
+        {"SENTINEX.COMX", "Bad file name (longer than 8.3)"},
+        {"A.B.C", "Bad file name (longer than 8.3)"},
+        {"C:\\LONGFOLDER\\X.COM", "Bad file name (longer than 8.3)"},
+        {"SENTINEX.COM ", "Bad file name"},
+        {"SENTINEX.CO ", "Bad file name"},
+        {"SENTINEX .COM", "Bad file name"},
+        {"MY DIR\\X.COM", "Bad file name"},
     };
-    for (const auto& [name, fits] : names) {
-        EXPECT_EQ(fitsShortNames(name), fits) << name;
+    for (const auto& [name, fault] : names) {
+        EXPECT_EQ(nameFault(name), fault) << '"' << name << '"';
+    }
+}
+
+TEST(DosFileNameTest, FolderPartIsWhatMustExistBesideTheCurrentFolderAndARoot) {
+    const struct {
+        const char* path;
+        const char* folder;
+    } paths[] = {
+        {"X.COM", ""},
+        {"C:X.COM", ""},
+        {"\\X.COM", ""},
+        {"C:\\X.COM", ""},
+        {"nodir/SENTINEX.COM", "nodir"},
+        {"A\\B\\X.COM", "A\\B"},
+        {"C:\\TSR\\X.COM", "C:\\TSR"},
+        {"C:TSR\\X.COM", "C:TSR"},
+        {"TSR\\\\X.COM", "TSR"},
+        {"..\\X.COM", ".."},
+    };
+    for (const auto& [path, folder] : paths) {
+        EXPECT_EQ(folderOf(path), folder) << path;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/terminal/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,6 +228,29 @@ TEST(PosixFileSystem, AFileOpenForWritingKeepsOtherWritersOutUntilItCloses) {
     EXPECT_TRUE(files.testExists(name).ok());
     EXPECT_TRUE(first->close().ok());
     EXPECT_TRUE(openForWriting(files, name).ok()) << "the lock goes with the close";
+}
+
+// Another program's whole-file lock (flock) refuses the open for writing; the open only tries
+// that lock, so it leaves it free for others while the file is open.
+TEST(PosixFileSystem, AWholeFileLockOfAnotherProgramIsSeenAndNotKept) {
+    TestRun t;
+    t.writeSample();
+    std::string name = (t.dir / "Sentinex.com").string();
+    PosixFileSystem files;
+    for (int kind : {LOCK_EX, LOCK_SH}) {
+        int holder = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(holder, kind | LOCK_NB), 0);
+        EXPECT_EQ(openForWriting(files, name).message(),
+                  "File in use by another program while opening " + name)
+            << kind;
+        ::close(holder);
+    }
+    std::unique_ptr<TargetFile> file;
+    ASSERT_TRUE(files.openReadWrite(name, file).ok());
+    int other = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "the open keeps no whole-file lock";
+    ::close(other);
+    EXPECT_TRUE(file->close().ok());
 }
 
 TEST(PosixFileSystem, AnOpenFileKnowsWhetherItsNameStillLeadsToIt) {

@@ -1,0 +1,376 @@
+// The page around the program: #screen, the key queue, tones, the files given to the page and
+// the bar with its buttons. The program calls Module.page; the tests read the elements and
+// window.sxsetup.
+'use strict';
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const screen = $('screen');
+  const cursor = $('cursor');
+  const status = $('status');
+  const allSwitch = $('all');
+  const saveButton = $('save');
+  const againButton = $('again');
+  const touchField = $('touch');
+  const note = $('note');
+  const pickerButton = $('open-in-place');
+  const sxsetup = (window.sxsetup = { tones: [] });
+
+  const rows = [];
+  const rowColours = [];
+  for (let row = 0; row < 25; ++row) {
+    const element = document.createElement('div');
+    const blanks = document.createElement('span');
+    element.className = 'row';
+    blanks.className = 'f7 b0';
+    blanks.textContent = ' '.repeat(80);
+    element.appendChild(blanks);
+    screen.appendChild(element);
+    rows.push(element);
+    rowColours.push(new Uint8Array(80).fill(7));
+  }
+
+  // One row as spans of cells with the same colours (foreground low four bits, background high).
+  function drawRow(row, text, colours) {
+    const cells = Array.from(text);
+    const spans = document.createDocumentFragment();
+    let start = 0;
+    for (let column = 1; column <= 80; ++column) {
+      if (column === 80 || colours[column] !== colours[start]) {
+        const span = document.createElement('span');
+        span.className = 'f' + (colours[start] & 15) + ' b' + (colours[start] >> 4);
+        span.textContent = cells.slice(start, column).join('');
+        spans.appendChild(span);
+        start = column;
+      }
+    }
+    rows[row - 1].replaceChildren(spans);
+    rowColours[row - 1] = colours;
+  }
+
+  // The cursor is an underline in the foreground colour of its cell, as on a PC.
+  function placeCursor(row, column) {
+    screen.dataset.cursorRow = row;
+    screen.dataset.cursorColumn = column;
+    screen.dataset.cursorVisible = '1';
+    cursor.style.setProperty('--row', row - 1);
+    cursor.style.setProperty('--column', column - 1);
+    cursor.className = 'f' + (rowColours[row - 1][column - 1] & 15);
+    cursor.hidden = false;
+  }
+
+  // Keys wait in a queue until the program asks for one; a key is handed over only once the
+  // files given before it have been read and handed to the program, which can take them only
+  // once its runtime is ready.
+  const keys = [];
+  const pageInterrupt = -256;  // abandons the run from outside the field
+  let keyWaiter = null;
+  let runtimeReady = null;
+  let fileReads = new Promise((resolve) => (runtimeReady = resolve));
+
+  function pushKey(key) {
+    if (keyWaiter) {
+      const waiter = keyWaiter;
+      keyWaiter = null;
+      waiter(key);
+    } else {
+      keys.push(key);
+    }
+  }
+
+  async function nextKey() {
+    const key = keys.length > 0 ? keys.shift() : await new Promise((r) => (keyWaiter = r));
+    await fileReads;
+    return key;
+  }
+
+  // The program's code of a key event: a character's code point, Enter, Backspace and Esc as
+  // control codes, Up and Down as negated scan codes; null for keys the browser keeps.
+  function keyCode(event) {
+    const special = { Enter: 13, Backspace: 8, Escape: 27, ArrowUp: -72, ArrowDown: -80 };
+    if (event.key in special) {
+      return event.ctrlKey || event.altKey || event.metaKey ? null : special[event.key];
+    }
+    const characters = Array.from(event.key);
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    if (characters.length !== 1 || event.metaKey || ((event.ctrlKey || event.altKey) && !altGraph)) {
+      return null;
+    }
+    return characters[0].codePointAt(0);
+  }
+
+  function onKeyDown(event) {
+    startAudio();
+    const code = keyCode(event);
+    if (code !== null) {
+      event.preventDefault();
+      if (running) {
+        pushKey(code);
+      }
+    }
+  }
+
+  // Tones: square waves one after another; while more than one is still waiting to sound, a
+  // new one is only listed.
+  let audio = null;
+  let audioFree = 0;
+  let waitingStarts = [];
+
+  // Audio starts with the first key press or tap. Making the context takes the browser a while
+  // (over 100 ms in some), so it is made in a task of its own, after the key has been handled;
+  // a browser that then holds it suspended lets a later key press resume it.
+  let audioAsked = false;
+
+  function startAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!audioAsked && Context) {
+      audioAsked = true;
+      setTimeout(() => (audio = new Context()));
+    }
+    if (audio && audio.state === 'suspended') {
+      audio.resume();
+    }
+  }
+
+  function tone(hz, ticks) {
+    sxsetup.tones.push({ hz, ticks });
+    if (!audio) {
+      return;
+    }
+    const now = audio.currentTime;
+    waitingStarts = waitingStarts.filter((start) => start > now);
+    if (waitingStarts.length > 1) {
+      return;
+    }
+    const start = Math.max(now, audioFree);
+    audioFree = start + ticks / 18.2;
+    waitingStarts.push(start);
+    if (hz <= 0) {
+      return;
+    }
+    const oscillator = audio.createOscillator();
+    const gain = audio.createGain();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hz;
+    gain.gain.value = 0.08;
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start(start);
+    oscillator.stop(audioFree);
+  }
+
+  // The files given to the page, by name as given; the program's folder holds their bytes. Names
+  // are told apart as the folder tells them, with the case of ASCII letters ignored.
+  const given = new Map();
+  const folded = (name) => name.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
+
+  function addFile(name, bytes) {
+    const nameSize = Module.lengthBytesUTF8(name) + 1;
+    const namePointer = Module._malloc(nameSize);
+    const bytesPointer = Module._malloc(Math.max(bytes.length, 1));
+    Module.stringToUTF8(name, namePointer, nameSize);
+    Module.HEAPU8.set(bytes, bytesPointer);
+    Module._sx_add_file(namePointer, bytesPointer, bytes.length);
+    Module._free(namePointer);
+    Module._free(bytesPointer);
+    given.set(folded(name), name);
+    listFiles();
+  }
+
+  function listFiles() {
+    $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
+  }
+
+  // Where the browser lets a page write back a file the user picked (the File System Access
+  // API), a file opened through its picker is saved in place; any other file is downloaded.
+  const handles = new Map();
+
+  function giveFiles(files, picked = []) {
+    Array.from(files).forEach((file, i) => {
+      fileReads = fileReads
+        .then(() => file.arrayBuffer())
+        .then((buffer) => {
+          addFile(file.name, new Uint8Array(buffer));
+          const name = folded(file.name);
+          picked[i] ? handles.set(name, picked[i]) : handles.delete(name);
+        })
+        .catch((error) => (note.textContent = 'Could not read ' + file.name + ': ' + error));
+    });
+  }
+
+  async function openThroughPicker() {
+    let picked;
+    try {
+      picked = await window.showOpenFilePicker({ multiple: true });
+    } catch (error) {
+      return;  // the picker was closed
+    }
+    giveFiles(await Promise.all(picked.map((handle) => handle.getFile())), picked);
+    screen.focus();
+  }
+
+  // The command tail: ?args=... as given, the switch adding or removing -all.
+  let tail = new URLSearchParams(location.search).get('args') || '';
+  const hasAll = () => /(^|\s)-all(\s|$)/i.test(tail);
+
+  function setAll(on) {
+    const words = tail.split(/\s+/).filter((word) => word && word.toLowerCase() !== '-all');
+    if (on) {
+      words.push('-all');
+    }
+    tail = words.join(' ');
+  }
+
+  // Runs: the program asks for the next one (the first starts at once) and hears how each
+  // ended. Keys count only while a run goes on; the page starts with one going on.
+  let runWaiter = null;
+  let runAsked = true;
+  let running = true;
+  let runAfterEnd = false;
+  let saved = null;
+
+  function beginRun() {
+    running = true;
+    againButton.disabled = true;
+    sxsetup.tones = [];
+    delete status.dataset.exit;
+    status.textContent = 'Running: type into the screen above.';
+    note.textContent = '';
+    return Module.lengthBytesUTF8(tail);
+  }
+
+  function nextRun() {
+    if (runAsked) {
+      runAsked = false;
+      return Promise.resolve(beginRun());
+    }
+    return new Promise((resolve) => (runWaiter = resolve));
+  }
+
+  function startRun() {
+    if (running) {
+      return;
+    }
+    if (!runWaiter) {
+      runAsked = true;
+      return;
+    }
+    const waiter = runWaiter;
+    runWaiter = null;
+    waiter(beginRun());
+  }
+
+  function runEnded(exitCode, text, saveName, bytes) {
+    running = false;
+    keys.length = 0;
+    status.textContent = text;
+    status.dataset.exit = exitCode;
+    saved = saveName ? { name: saveName, bytes } : null;
+    saveButton.hidden = !saved;
+    if (saved) {
+      saveButton.textContent = 'Save ' + saveName;
+    }
+    againButton.disabled = false;
+  }
+
+  async function save() {
+    if (!saved) {
+      return;
+    }
+    const handle = handles.get(folded(saved.name));
+    if (handle) {
+      try {
+        const writable = await handle.createWritable();
+        await writable.write(saved.bytes);
+        await writable.close();
+        note.textContent = 'Saved ' + saved.name + ' in place.';
+        return;
+      } catch (error) {
+        note.textContent = 'Could not save in place (' + error.message + '): downloading it.';
+      }
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([saved.bytes], { type: 'application/octet-stream' }));
+    link.download = saved.name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  screen.addEventListener('keydown', onKeyDown);
+  screen.addEventListener('pointerdown', (event) => {
+    startAudio();
+    if (event.pointerType === 'touch') {
+      touchField.focus();
+    }
+  });
+  touchField.addEventListener('keydown', onKeyDown);
+  touchField.addEventListener('input', () => {
+    for (const character of Array.from(running ? touchField.value : '')) {
+      pushKey(character.codePointAt(0));
+    }
+    touchField.value = '';
+  });
+  $('file').addEventListener('change', (event) => {
+    giveFiles(event.target.files);
+    event.target.value = '';
+    screen.focus();
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    giveFiles(event.dataTransfer.files);
+  });
+  $('sample').addEventListener('click', () => {
+    fileReads = fileReads.then(() => {
+      Module._sx_add_sample();
+      given.set('sentinex.com', 'Sentinex.com');
+      handles.delete('sentinex.com');
+      listFiles();
+    });
+    screen.focus();
+  });
+  allSwitch.checked = hasAll();
+  allSwitch.addEventListener('change', () => {
+    setAll(allSwitch.checked);
+    screen.focus();
+    if (running) {
+      // The run ends as abandoned, before the keys still waiting; the next starts at once.
+      keys.length = 0;
+      pushKey(pageInterrupt);
+      runAfterEnd = true;
+    }
+  });
+  saveButton.addEventListener('click', save);
+  if (window.showOpenFilePicker) {
+    pickerButton.hidden = false;
+    pickerButton.addEventListener('click', openThroughPicker);
+  }
+  againButton.addEventListener('click', () => {
+    startRun();
+    screen.focus();
+  });
+
+  screen.focus();
+  window.Module = {
+    onRuntimeInitialized: () => runtimeReady(),
+    onAbort: (what) => {
+      status.textContent = 'The program stopped: ' + what;
+      againButton.disabled = true;
+    },
+    page: {
+      drawRow,
+      placeCursor,
+      nextKey,
+      tone,
+      nextRun,
+      commandTail: () => tail,
+      runEnded(exitCode, text, saveName, bytes) {
+        runEnded(exitCode, text, saveName, bytes);
+        if (runAfterEnd) {
+          runAfterEnd = false;
+          setTimeout(startRun);
+        }
+      },
+    },
+  };
+})();

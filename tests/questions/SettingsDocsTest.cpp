@@ -1,0 +1,127 @@
+// The manual pages list the settings as the question table has them: a setting added to the
+// table and missing from a page, or listed out of turn, fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "questions/QuestionTable.h"
+
+namespace sx {
+namespace {
+
+std::vector<std::string> pageLines(const std::string& page) {
+    std::ifstream in(std::string(SX_MAN_DIR) + "/" + page);
+    EXPECT_TRUE(in) << page;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Roff's escaped hyphen as the reader sees it.
+std::string unescaped(std::string text) {
+    for (std::size_t at; (at = text.find("\\-")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
+// The words that stand in bold at the head of each .TP item from the line `from` on, up to the
+// next section heading.
+std::vector<std::string> itemHeads(const std::vector<std::string>& lines, const std::string& from) {
+    std::vector<std::string> heads;
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != from)
+        ++at;
+    EXPECT_LT(at, lines.size()) << from;
+    for (++at; at + 1 < lines.size() && lines[at].rfind(".SH", 0) != 0; ++at) {
+        if (lines[at] != ".TP")
+            continue;
+        const std::string& head = lines[at + 1];
+        std::size_t space = head.find(' ');
+        heads.push_back(unescaped(head.substr(space + 1)));
+    }
+    return heads;
+}
+
+TEST(SettingsDocs, SxconfSettingsSectionNamesEverySettingInTableOrderNamedAloneLast) {
+    std::vector<std::string> expected;
+    std::vector<std::string> alone;
+    for (const QuestionRow& row : questionRows()) {
+        if (row.settingName.empty())
+            continue;
+        std::string name(row.settingName);
+        if (row.valueForm.empty()) {
+            alone.push_back(name);
+        } else {
+            expected.push_back(name + "=");
+        }
+    }
+    expected.insert(expected.end(), alone.begin(), alone.end());
+    std::vector<std::string> names;
+    for (const std::string& head : itemHeads(pageLines("sxconf.1"), ".SH SETTINGS")) {
+        std::size_t end = head.find('=');
+        names.push_back(end == std::string::npos ? head : head.substr(0, end + 1));
+    }
+    EXPECT_EQ(names, expected);
+}
+
+TEST(SettingsDocs, SxconfShowListsEveryMemberInTheDialoguesOrder) {
+    std::string list;
+    bool inList = false;
+    for (const std::string& line : pageLines("sxconf.1")) {
+        if (line.rfind(".BR file ", 0) == 0)
+            inList = true;
+        if (!inList)
+            continue;
+        list += unescaped(line) + " ";
+        if (line.back() == '.')
+            break;
+    }
+    std::size_t at = 0;
+    for (const QuestionRow& row : questionRows()) {
+        if (row.settingName.empty())
+            continue;
+        std::string word = " " + std::string(row.settingName) + " ";
+        std::size_t found = list.find(word, at);
+        ASSERT_NE(found, std::string::npos)
+            << row.settingName << " missing or out of turn in: " << list;
+        at = found + word.size() - 1;
+    }
+}
+
+// The head of a question's item in sxsetup(1): its prompt (the setting's name where it has a
+// dialogue of its own) without the indent, the product mark, the unit in parentheses and the
+// question mark, with a capital first letter.
+std::string promptHead(const QuestionRow& row) {
+    std::string text(row.prompt.empty() ? row.settingName : row.prompt);
+    text.erase(0, text.find_first_not_of(' '));
+    if (text.rfind("\xFE's ", 0) == 0)
+        text.erase(0, 4);
+    text.erase(std::min(text.find_first_of("(?"), text.size()));
+    while (text.back() == ' ')
+        text.pop_back();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+TEST(SettingsDocs, SxsetupListsEveryQuestionOfAnAllRunInOrder) {
+    std::vector<std::string> expected;
+    for (QuestionId id : questionOrder(Modes{.detailed = true})) {
+        if (id != QuestionId::fileName)
+            expected.push_back(promptHead(questionRow(id)));
+    }
+    std::vector<std::string> heads;
+    for (const std::string& head : itemHeads(pageLines("sxsetup.1"), "in this order:")) {
+        heads.push_back(head);
+        if (heads.size() == expected.size())
+            break;
+    }
+    EXPECT_EQ(heads, expected);
+}
+
+}  // namespace
+}  // namespace sx
