@@ -56,7 +56,7 @@ TEST(CommitChangedSettings, AFileShortenedSinceItWasReadIsNotWritten) {
         SettingsBlock settings;
         FileStatus status;
         ASSERT_EQ(decodeSettings(file, false, settings, status), ReadResult::ok);
-        changePassword(settings, "secret\r");
+        changePassword(settings, SecretText("secret\r"));
         file.bytes.resize(length);
         FileStatus committed = commitChangedSettings(file, settings, {false, false});
         EXPECT_EQ(committed.message(),
