@@ -255,7 +255,7 @@ fs::path testMonitor() {
 
 // The folder of the refused start on an old DOS version (C:\OLDDOS).
 const char* const oldDosFolder = "OLDDOS";
-// The folder of the run with "/?" (C:\USAGE).
+// The folder of the run with "/?" (C:\USAGE), where the monitor then keeps its screen files.
 const char* const usageFolder = "USAGE";
 
 // A DOSBox session for each machine type runs its cases one after the other; the colour one
@@ -286,9 +286,9 @@ public:
                       {"cd " + old, "ver set 3 20", "C:\\SXSETUP.EXE > OUT.TXT",
                        "if errorlevel 255 echo 255 >> RC.TXT", "ver set 5 0", "cd \\"});
         fs::create_directory(root_ / usageFolder);
-        colour.insert(colour.end(),
-                      {std::string("cd C:\\") + usageFolder, "C:\\SXSETUP.EXE  /?  > OUT.TXT",
-                       "if errorlevel 1 echo 1 >> RC.TXT", "cd \\"});
+        colour.insert(colour.end(), {std::string("cd C:\\") + usageFolder, "C:\\TESTMON.COM",
+                                     "C:\\SXSETUP.EXE  /?  > OUT.TXT",
+                                     "if errorlevel 1 echo 1 >> RC.TXT", "cd \\"});
         ASSERT_TRUE(runDosBox(root_, "svga_s3", drives, colour, log_)) << log_;
         ASSERT_TRUE(runDosBox(root_, hercules, {}, monochrome, log_)) << log_;
     }
