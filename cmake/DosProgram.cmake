@@ -3,8 +3,9 @@
 enable_language(ASM)
 
 # libstdc++'s configuration header includes glibc's stubs header for the 32-bit target, which
-# a host without 32-bit glibc lacks. Nothing in it is used, so an empty one stands in for it.
-file(WRITE ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h "")
+# a host without 32-bit glibc lacks. Nothing in it is used, so an empty one stands in for it,
+# written only when it is missing or differs, so that configuring again rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h CONTENT "")
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
 
 # The folders add their sources to sx_core, which is never built here: the core's part of
@@ -37,3 +38,17 @@ add_custom_command(TARGET sxsetup_dos POST_BUILD
           -P ${PROJECT_SOURCE_DIR}/cmake/DosSegments.cmake
   BYPRODUCTS ${CMAKE_BINARY_DIR}/SXSETUP.EXE
   VERBATIM)
+
+# SXSETUP.ZIP, the package for DOS users (cmake --build --preset dos --target dos-package).
+set(dos_package ${CMAKE_BINARY_DIR}/SXSETUP.ZIP)
+set(packer ${PROJECT_SOURCE_DIR}/cmake/DosPackage.cmake)
+add_custom_command(OUTPUT ${dos_package}
+  COMMAND ${CMAKE_COMMAND} -DEXE=${CMAKE_BINARY_DIR}/SXSETUP.EXE
+          -DMANUAL=${PROJECT_SOURCE_DIR}/man/sxsetup.1
+          -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog -DVERSION=${PROJECT_VERSION}
+          -DSTAGE=${CMAKE_BINARY_DIR}/package -DOUT=${dos_package} -P ${packer}
+  DEPENDS sxsetup_dos ${CMAKE_BINARY_DIR}/SXSETUP.EXE ${PROJECT_SOURCE_DIR}/man/sxsetup.1
+          ${PROJECT_SOURCE_DIR}/debian/changelog ${packer}
+  COMMENT "Packing SXSETUP.ZIP"
+  VERBATIM)
+add_custom_target(dos-package DEPENDS ${dos_package})

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with dpkg-buildpackage in a copy of the source tree (so that
 # nothing is written beside or into the checkout) and checks it with lintian, which must
-# report no error and no warning. The packages land in build/deb/, or in the folder given.
+# report no error and no warning. The packages land in build/deb/, or in the folder given: the
+# binary packages and the source package (.dsc and its tarball).
 # Installs what the build needs when something is missing (through sudo when not root).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,5 +52,6 @@ lintian --fail-on error,warning --display-info "$tmp/sxsetup_$version.dsc" \
 mkdir -p "$out"
 rm -f "$out"/sxsetup*_*
 mv "$tmp"/sxsetup*_"$version"_*.deb "$tmp"/sxsetup_"$version"_*.buildinfo \
-  "$tmp"/sxsetup_"$version"_*.changes "$out"/
-ls "$out"/*.deb
+  "$tmp"/sxsetup_"$version"_*.changes "$tmp/sxsetup_$version.dsc" \
+  "$tmp"/sxsetup_"$version".tar.* "$out"/
+ls "$out"/*.deb "$out"/*.dsc

@@ -9,7 +9,7 @@ packages=(
   locales
   man-db groff-base mandoc jq dpkg-dev file
   debhelper lintian
-  dosbox nasm
+  dosbox nasm zip unzip
   emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
 )
 # The browser tests (the README's picture, the page) need a browser; elsewhere they are skipped

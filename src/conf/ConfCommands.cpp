@@ -64,7 +64,10 @@ constexpr std::size_t usageWidth = 17;
 // in the same column.
 void writeUsageLines(std::ostream& out, const QuestionRow& row) {
     std::string usage(row.settingName);
-    usage += row.valueForm.empty() ? "" : "=" + std::string(row.valueForm);
+    if (!row.valueForm.empty()) {
+        usage += '=';
+        usage += row.valueForm;
+    }
     usage.resize(std::max(usage.size() + 1, usageWidth), ' ');
     std::string_view help = row.valueHelp;
     for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {

@@ -124,7 +124,8 @@ void Findings::checkCorner() {
     auto list = [](const std::array<std::uint16_t, 5>& values) {
         std::string text;
         for (std::uint16_t value : values) {
-            text += (text.empty() ? "" : " ") + std::to_string(value);
+            text += text.empty() ? "" : " ";
+            text += std::to_string(value);
         }
         return text;
     };

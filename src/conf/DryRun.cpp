@@ -41,7 +41,8 @@ std::string hexBytes(const std::vector<std::uint8_t>& block, std::uint32_t from,
     for (std::uint32_t offset = from; offset < to; ++offset) {
         char hex[4];
         std::snprintf(hex, sizeof hex, "%02X", block[offset]);
-        text += (offset > from ? " " : "") + std::string(hex);
+        text += offset > from ? " " : "";
+        text += hex;
     }
     return text;
 }

@@ -11,10 +11,15 @@ std::string joined(const JsonMembers& members, std::string_view separator,
                    std::string_view indent) {
     std::string text = "{";
     for (std::size_t i = 0; i < members.size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::string(separator) + std::string(indent) +
-                jsonString(members[i].first) + ": " + members[i].second;
+        text += i == 0 ? "" : ",";
+        text += separator;
+        text += indent;
+        text += jsonString(members[i].first);
+        text += ": ";
+        text += members[i].second;
     }
-    return text + std::string(separator) + "}";
+    text += separator;
+    return text + "}";
 }
 
 void appendEscape(std::string& out, unsigned code) {

@@ -68,7 +68,8 @@ std::string cornerDetails(const StoredSettings& stored) {
     std::string text =
         "row " + number(corner.row) + ", column " + number(corner.column) + ", row offsets";
     for (std::uint16_t word : stored.popupRowOffsets()) {
-        text += " " + number(word);
+        text += ' ';
+        text += number(word);
     }
     return text;
 }

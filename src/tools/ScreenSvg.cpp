@@ -73,7 +73,8 @@ void appendText(std::string& out, const Console& console, int row, int first, in
     std::string columns;
     for (int c = first; c <= last; ++c) {
         appendGlyph(glyphs, console.cell(row, c).code);
-        columns += (c == first ? "" : " ") + std::to_string((c - 1) * cellWidth);
+        columns += c == first ? "" : " ";
+        columns += std::to_string((c - 1) * cellWidth);
     }
     out += "<text x=\"" + columns + "\" y=\"" + std::to_string((row - 1) * cellHeight + baseline) +
            "\" textLength=\"" + std::to_string((last - first + 1) * cellWidth) +

@@ -28,6 +28,11 @@ struct ClosedCase {
     bool runs;  // with standard input and output on the terminal
 };
 
+// Names the case in test output.
+void PrintTo(const ClosedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ClosedDescriptors : public PtyTest, public ::testing::WithParamInterface<ClosedCase> {};
 
 TEST_P(ClosedDescriptors, AreOpenedOnTheNullDeviceBeforeTheProgramFile) {

@@ -17,6 +17,11 @@ struct WayOut {
     const char* lastLine;
 };
 
+// Names the case in test output.
+void PrintTo(const WayOut& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PasswordPrompt : public PtyTest, public ::testing::WithParamInterface<WayOut> {
 protected:
     std::unique_ptr<PtyRun> startSet(std::vector<int> closed = {}) {

@@ -249,6 +249,11 @@ struct NotATerminalCase {
     bool inputIsTerminal;
 };
 
+// Names the case in test output.
+void PrintTo(const NotATerminalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NotATerminal : public PtyTest, public ::testing::WithParamInterface<NotATerminalCase> {};
 
 TEST_P(NotATerminal, RefusesOnStandardErrorBeforeTouchingAnyFile) {

@@ -24,6 +24,11 @@ struct AbandonCase {
     int signal;        // sent
 };
 
+// Names the case in test output.
+void PrintTo(const AbandonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AbandonBySignal : public PtyTest, public ::testing::WithParamInterface<AbandonCase> {};
 
 TEST_P(AbandonBySignal, AtAQuestionAbandonsWithTheFileUnchangedAndTheModesRestored) {
@@ -209,10 +214,22 @@ TEST_F(PtyTest, AWritePastTheFileSizeLimitGetsTheFatalReport) {
 // Where the run is when the signal comes.
 enum class Stage { question, fatalReport };
 
+const char* stageName(Stage stage) {
+    return stage == Stage::question ? "AtAQuestion" : "AtAReport";
+}
+void PrintTo(Stage stage, std::ostream* out) {
+    *out << stageName(stage);
+}
+
 struct EndingCase {
     const char* name;
     int signal;
 };
+
+// Names the case in test output.
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EndingSignal : public PtyTest,
                      public ::testing::WithParamInterface<std::tuple<EndingCase, Stage>> {};
@@ -248,7 +265,7 @@ TEST_P(EndingSignal, RestoresTheTerminalBeforeTheDefaultAction) {
 std::string endingCaseName(
     const ::testing::TestParamInfo<std::tuple<EndingCase, Stage>>& instance) {
     const auto& [ending, stage] = instance.param;
-    return std::string(ending.name) + (stage == Stage::question ? "AtAQuestion" : "AtAReport");
+    return std::string(ending.name) + stageName(stage);
 }
 
 INSTANTIATE_TEST_SUITE_P(

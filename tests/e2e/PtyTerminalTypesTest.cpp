@@ -105,6 +105,11 @@ struct UnusableTerminal {
     const char* says;
 };
 
+// Names the case in test output.
+void PrintTo(const UnusableTerminal& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnusableTerminalType : public PtyTest,
                              public ::testing::WithParamInterface<UnusableTerminal> {};
 
