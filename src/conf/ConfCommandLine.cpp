@@ -148,6 +148,11 @@ ConfRequest parseConfCommandLine(const std::vector<std::string>& args) {
                                  : parts.operands.front() + " needs exactly one file");
     }
     request.file = parts.operands[1];
+    if (request.file == standardInputOperand &&
+        (setting || request.command == ConfCommand::create)) {
+        throw UsageError(parts.operands.front() +
+                         " writes a file, not standard input: name a file called - as ./-");
+    }
     for (std::size_t i = 2; i < count; ++i) {
         takeAssignment(request, parts.operands[i]);
     }

@@ -3,11 +3,15 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conf/ScriptedAnswers.h"
 
 namespace sx {
+
+// The file operand that stands for standard input (show, check); "./-" names a file called "-".
+inline constexpr std::string_view standardInputOperand = "-";
 
 enum class ConfCommand { help, version, show, check, set, create };
 

@@ -9,8 +9,10 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
+#include "conf/StreamedFile.h"
 #include "platform/terminal/NewFile.h"
 #include "questions/QuestionTable.h"
+#include "run/ProgramNotices.h"
 #include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
@@ -28,6 +30,7 @@ constexpr const char* helpHead = R"(Usage: sxconf show [--json] FILE
        sxconf check [--json] FILE
        sxconf set [--normal] [--dry-run] FILE NAME=VALUE... [password]
        sxconf new FILE
+       sxconf --help | --version
 Shows, checks and changes the settings of a Sentinex program file without the
 SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
 
@@ -39,6 +42,12 @@ SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
            when a value is refused (--dry-run: nothing at all; what would
            change is shown, each setting and the bytes at their offsets)
   new      write a fresh sample program file; never overwrites
+
+FILE "-" is standard input (show, check); a file named "-" is "./-".
+
+  -h, --help   print this help and exit
+  --version    print the version, the copyright and the licence, and exit
+  --           end the options: every later word is a command, FILE or setting
 
 Settings for set, each typed as at its question (NAME= alone is Enter):
 )";
@@ -87,6 +96,31 @@ void say(const ConfIo& io, const std::string& message) {
     io.err << "sxconf: " << visibleText(message, io.charset) << '\n';
 }
 
+// The file as messages and text reports name it.
+std::string shownName(const std::string& file) {
+    return file == standardInputOperand ? "standard input" : file;
+}
+
+// The place of a failure ("while writing NAME, file restored unchanged") without the file's
+// name where the name ends it or a comma follows it.
+std::string placeWithout(std::string place, const std::string& name) {
+    std::string named = " " + name;
+    for (auto at = place.find(named); at != std::string::npos; at = place.find(named, at + 1)) {
+        auto after = at + named.size();
+        if (after == place.size() || place[after] == ',') {
+            return place.erase(at, named.size());
+        }
+    }
+    return place;
+}
+
+// A failed file operation as "FILE: what happened", the file named once, at the start.
+void sayFileFailure(const ConfIo& io, const std::string& file, const FileStatus& status) {
+    std::string name = shownName(file);
+    std::string place = placeWithout(status.place(), name);
+    say(io, name + ": " + status.cause() + (place.empty() ? "" : " " + place));
+}
+
 void usageFailure(const ConfIo& io, const std::string& why) {
     say(io, why);
     io.err << "Try 'sxconf --help' for more information.\n";
@@ -96,19 +130,26 @@ void usageFailure(const ConfIo& io, const std::string& why) {
 bool unusable(const ConfIo& io, const std::string& file, ReadResult result,
               const std::string& versionDate) {
     if (result == ReadResult::tooShort) {
-        say(io, file + ": too short to hold a settings block (at least " +
+        say(io, shownName(file) + ": too short to hold a settings block (at least " +
                     std::to_string(offsets::blockEnd) + " bytes)");
     } else if (result == ReadResult::versionMismatch) {
-        say(io, file + ": version date <" + visibleFileBytes(versionDate, io.charset) +
+        say(io, shownName(file) + ": version date <" + visibleFileBytes(versionDate, io.charset) +
                     "> is not <" + std::string(utilityVersionDate) +
                     ">: not a program file this version can configure");
     }
     return result != ReadResult::ok;
 }
 
-int show(const ConfRequest& request, ConfIo io) {
+// Opens the file for reading, or reads standard input to its end for "-".
+std::unique_ptr<TargetFile> openForReading(const std::string& name, ConfIo io) {
     std::unique_ptr<TargetFile> file;
-    throwIfFailed(io.files.openReadOnly(request.file, file));
+    throwIfFailed(name == standardInputOperand ? StreamedFile::read(io.in, shownName(name), file)
+                                               : io.files.openReadOnly(name, file));
+    return file;
+}
+
+int show(const ConfRequest& request, ConfIo io) {
+    std::unique_ptr<TargetFile> file = openForReading(request.file, io);
     StoredSettings stored;
     ReadResult result = readStoredSettings(*file, stored);
     throwIfFailed(file->close());
@@ -118,20 +159,19 @@ int show(const ConfRequest& request, ConfIo io) {
     if (request.json) {
         writeShowJson(io.out, request.file, stored);
     } else {
-        writeShowText(io.out, request.file, stored, io.charset);
+        writeShowText(io.out, shownName(request.file), stored, io.charset);
     }
     return codes::done;
 }
 
 int check(const ConfRequest& request, ConfIo io) {
-    std::unique_ptr<TargetFile> file;
-    throwIfFailed(io.files.openReadOnly(request.file, file));
+    std::unique_ptr<TargetFile> file = openForReading(request.file, io);
     std::vector<Finding> findings = findInconsistencies(*file);
     throwIfFailed(file->close());
     if (request.json) {
         writeCheckJson(io.out, request.file, findings);
     } else {
-        writeCheckText(io.out, request.file, findings, io.charset);
+        writeCheckText(io.out, shownName(request.file), findings, io.charset);
     }
     return findings.empty() ? codes::done : codes::found;
 }
@@ -170,7 +210,7 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const 
         status = closeAfterCommit(file, settings, name);
     }
     if (!status.ok()) {
-        say(io, status.message());
+        sayFileFailure(io, name, status);
         return codes::writeFailed;
     }
     return codes::done;
@@ -228,7 +268,8 @@ int dispatch(const ConfRequest& request, ConfIo io) {
             return codes::done;
         case ConfCommand::version:
             io.out << "sxconf (SXSetup) " SX_VERSION "\nsettings block version date "
-                   << utilityVersionDate << '\n';
+                   << utilityVersionDate << '\n'
+                   << copyrightNotice;
             return codes::done;
         case ConfCommand::show:
             return show(request, io);
@@ -245,12 +286,17 @@ int dispatch(const ConfRequest& request, ConfIo io) {
 }  // namespace
 
 int runConf(const std::vector<std::string>& args, ConfIo io) {
+    ConfRequest request;
     try {
-        return dispatch(parseConfCommandLine(args), io);
+        request = parseConfCommandLine(args);
     } catch (const UsageError& error) {
         usageFailure(io, error.what());
+        return codes::unusable;
+    }
+    try {
+        return dispatch(request, io);
     } catch (const FileFailure& error) {
-        say(io, error.what());
+        sayFileFailure(io, request.file, error.status());
     }
     return codes::unusable;
 }

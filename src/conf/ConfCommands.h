@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@ inline constexpr int unusable = 2;  // usage error; a file that cannot be read o
 inline constexpr int writeFailed = 255;
 }  // namespace confExitCodes
 
-// Where a command's text goes, where `set` takes the password from and what opens the file.
+// Where a command's text goes, where a file named "-" is read from, where `set` takes the
+// password from and what opens the file.
 struct ConfIo {
     std::ostream& out;
     std::ostream& err;
+    std::istream& in;
     PasswordLines& passwords;
     FileSystem& files;
     TextCharset charset = TextCharset::utf8;  // of the terminal that shows the text output

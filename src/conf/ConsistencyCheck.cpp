@@ -200,8 +200,8 @@ std::vector<Finding> findInconsistencies(TargetFile& file) {
     throwIfFailed(file.size(size));
     if (size < offsets::blockEnd) {
         return {{std::string(shownNames::file.name),
-                 "holds " + std::to_string(size) + " bytes; a settings block needs at least " +
-                     std::to_string(offsets::blockEnd)}};
+                 "holds " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+                     "; a settings block needs at least " + std::to_string(offsets::blockEnd)}};
     }
     StoredSettings stored;
     if (readStoredSettings(file, stored) == ReadResult::versionMismatch) {

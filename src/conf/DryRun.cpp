@@ -55,7 +55,8 @@ void writeByteRun(std::ostream& out, const StoredSettings& before, const StoredS
         out << "-" << to - 1;
     }
     if (const char* password = passwordAt(from)) {
-        out << ": " << to - from << " bytes of " << password << ", not shown\n";
+        out << ": " << to - from << (to - from == 1 ? " byte of " : " bytes of ") << password
+            << ", not shown\n";
     } else {
         out << ": " << hexBytes(before.block, from, to) << " -> " << hexBytes(after.block, from, to)
             << '\n';

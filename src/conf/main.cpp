@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "conf/ConfCommands.h"
+#include "conf/DescriptorInput.h"
 #include "conf/PasswordInput.h"
 #include "platform/terminal/PosixFileSystem.h"
 #include "platform/terminal/StandardDescriptors.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     sx::PasswordLines& passwords =
         ::isatty(STDIN_FILENO) ? static_cast<sx::PasswordLines&>(typed) : piped;
     sx::PosixFileSystem files;
+    sx::DescriptorInput standardInput(STDIN_FILENO);
+    std::istream in(&standardInput);
     sx::TextCharset charset = utf8 ? sx::TextCharset::utf8 : sx::TextCharset::other;
-    return afterOutput(sx::runConf(args, {std::cout, std::cerr, passwords, files, charset}));
+    return afterOutput(sx::runConf(args, {std::cout, std::cerr, in, passwords, files, charset}));
 }

@@ -34,8 +34,8 @@ void showTooShortReport(Console& console, HelpPane& pane, const std::string& fil
     printReport(
         console, pane,
         {"Error:  File too short to be a " + product + " program file:", "", "     " + shownName,
-         "     It holds " + std::to_string(size) + " bytes; a " + product +
-             " program file holds at least " + std::to_string(offsets::blockEnd) + ".",
+         "     It holds " + std::to_string(size) + (size == 1 ? " byte; a " : " bytes; a ") +
+             product + " program file holds at least " + std::to_string(offsets::blockEnd) + ".",
          ""});
 }
 

@@ -50,11 +50,18 @@ TEST_F(UnusableFiles, UsageErrorsAndUnusableFilesEndWithTwo) {
         {{"set", sample, "password=abcd"}, "sxconf: the password is read from standard input"},
         {{"set", sample, "lock=10:00", "lock=11:00"}, "sxconf: lock is named twice"},
         {{"set", "--normal", sample, "hotkey=AL"}, "sxconf: with --normal only lock and password"},
-        {{"show", path("Missing.com")}, "sxconf: File not found while opening"},
-        {{"set", path("Missing.com"), "lock=10:00"}, "sxconf: File not found while opening"},
-        {{"show", path("Fifo.com")}, "sxconf: Path/File access error (not a plain file)"},
-        {{"set", path("Fifo.com"), "lock=10:00"}, "sxconf: Path/File access error"},
-        {{"check", t.dir.string()}, "sxconf: Path/File access error (a directory)"},
+        {{"show", path("Missing.com")},
+         "sxconf: " + path("Missing.com") + ": File not found while opening\n"},
+        {{"set", path("Missing.com"), "lock=10:00"},
+         "sxconf: " + path("Missing.com") + ": File not found while opening\n"},
+        {{"show", path("Fifo.com")},
+         "sxconf: " + path("Fifo.com") + ": Path/File access error (not a plain file) while"},
+        {{"set", path("Fifo.com"), "lock=10:00"}, "sxconf: " + path("Fifo.com") + ": Path/File"},
+        {{"check", t.dir.string()},
+         "sxconf: " + t.dir.string() + ": Path/File access error (a directory) while opening\n"},
+        {{"set", "-", "lock=10:00"},
+         "sxconf: set writes a file, not standard input: name a file called - as ./-\n"},
+        {{"new", "-"}, "sxconf: new writes a file, not standard input: name a file called"},
         {{"show", path("Other.com")}, "sxconf: " + path("Other.com") + ": version date <12apr91>"},
         {{"set", path("Other.com"), "lock=10:00"}, "sxconf: " + path("Other.com") + ": version"},
         {{"show", path("Short.com")}, "sxconf: " + path("Short.com") + ": too short"},
@@ -79,6 +86,61 @@ TEST_F(UnusableFiles, CheckCountsAForeignFileAsAFindingAndOptionsMayStandAnywher
     EXPECT_NE(sound.out.find("\"sound\": true"), std::string::npos) << sound.out;
 }
 
+// "-" is standard input for show and check, read to its end: named so in messages and text,
+// kept as "-" in JSON, and judged as the same bytes in a file would be.
+TEST(ConfStandardInput, ShowAndCheckReadDashAsTheFileItHolds) {
+    TestRun t;
+    Bytes sample = t.writeSample();
+    std::string file = (t.dir / "Sentinex.com").string();
+    std::string bytes(sample.begin(), sample.end());
+    Bytes longer = sample;
+    longer.resize(300 * 1024, 0xE5);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int code;
+        std::string out;  // how standard output begins
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"show", "-"},
+         bytes,
+         0,
+         "file             standard input\nversion          11apr91\n",
+         ""},
+        {{"show", "--json", "-"}, bytes, 0, "{\n  \"format\": 1,\n  \"file\": \"-\",\n", ""},
+        {{"check", "-"}, bytes, 0, "standard input: sound\n", ""},
+        {{"check", "--", "-"},
+         std::string(longer.begin(), longer.end()),
+         0,
+         "standard input: sound\n",
+         ""},
+        {{"check", "-"},
+         bytes.substr(0, 50),
+         1,
+         "standard input: file: holds 50 bytes; a settings block needs at least 90\n",
+         ""},
+        {{"show", "-"},
+         bytes.substr(0, 89),
+         2,
+         "",
+         "sxconf: standard input: too short to hold a settings block (at least 90 bytes)\n"},
+        {{"show", "-"}, "", 2, "", "sxconf: standard input: too short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + ", " + std::to_string(c.input.size()));
+        auto result = runConfWith(c.args, c.input);
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(result.err.empty(), c.err.empty()) << result.err;
+    }
+    // Past the file line, show prints what it prints for the file itself.
+    auto piped = runConfWith({"show", "-"}, bytes);
+    auto named = runConfWith({"show", file});
+    EXPECT_EQ(piped.out.substr(piped.out.find('\n')), named.out.substr(named.out.find('\n')));
+}
+
 TEST(ConfCommandLine, HelpAndVersionWinAndGoToStandardOutput) {
     for (const auto& args : {std::vector<std::string>{"--help"},
                              {"-h"},
@@ -88,10 +150,24 @@ TEST(ConfCommandLine, HelpAndVersionWinAndGoToStandardOutput) {
         EXPECT_EQ(result.code, 0);
         EXPECT_EQ(result.out.rfind("Usage: sxconf show [--json] FILE\n", 0), 0U) << args[0];
         EXPECT_EQ(result.err, "");
+        EXPECT_NE(result.out.find("\n       sxconf --help | --version\n"), std::string::npos);
+        EXPECT_NE(result.out.find("\n  -h, --help   print this help and exit\n"
+                                  "  --version    print the version, the copyright and the "
+                                  "licence, and exit\n"
+                                  "  --           end the options: every later word is a "
+                                  "command, FILE or setting\n"),
+                  std::string::npos)
+            << result.out;
     }
     auto version = runConfWith({"check", "--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out.rfind("sxconf (SXSetup) ", 0), 0U);
+    EXPECT_EQ(version.out, "sxconf (SXSetup) " SX_VERSION
+                           "\n"
+                           "settings block version date 11apr91\n"
+                           "Copyright (c) 2026 The SXSetup developers\n"
+                           "License Expat (MIT): see the file LICENSE that comes with the source.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(ConfNew, WritesTheSampleAndNeverOverwrites) {

@@ -139,6 +139,22 @@ TEST(ConfDryRun, TellsEachChangedSettingOldAndNew) {
     EXPECT_EQ(dry.out.find("9E 9D 9C"), std::string::npos) << "no password byte shows";
 }
 
+// A run of changed password bytes is counted in words that agree with the count.
+TEST(ConfDryRun, CountsAPasswordsChangedBytes) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"xyzv\n", "offset 13: 1 byte of the password, not shown\n"},
+        {"xyvv\n", "offset 12-13: 2 bytes of the password, not shown\n"},
+    };
+    for (const auto& [typed, told] : cases) {
+        TestRun t;
+        t.writeSample(storedPassword, "Dry.com");
+        std::string file = (t.dir / "Dry.com").string();
+        auto dry =
+            runConfWith({"set", "--dry-run", file, "password"}, std::string("xyzw\n") + typed);
+        EXPECT_EQ(dry.out, told + "dry run: nothing written to " + file + "\n");
+    }
+}
+
 // A refusal, an unusable file and a usage error end as they end `set`: the same message and
 // exit code, nothing on standard output, the file untouched.
 TEST(ConfDryRun, RefusesAsSetDoes) {

@@ -25,7 +25,7 @@ inline ConfResult runConfOn(FileSystem& files, const std::vector<std::string>& a
     std::ostringstream err;
     std::istringstream in(input);
     StreamPasswordLines lines(in);
-    int code = runConf(args, {out, err, lines, files, charset});
+    int code = runConf(args, {out, err, in, lines, files, charset});
     return {code, out.str(), err.str()};
 }
 

@@ -257,7 +257,7 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
         EXPECT_EQ(set.code, 255);
         EXPECT_EQ(set.out, "");
         EXPECT_EQ(set.err,
-                  std::string("sxconf: ") + c.cause + " while writing " + file +
+                  "sxconf: " + file + ": " + c.cause + " while writing" +
                       (c.unchanged ? ", file restored unchanged" : ", file may be partly changed") +
                       "\n");
         Bytes after = t.fileBytes();
@@ -266,6 +266,20 @@ TEST(ConfSet, AFailingWriteOrFlushEndsWith255AndSaysWhetherTheFileWasRestored) {
             EXPECT_EQ(after, before);
         }
     }
+}
+
+// The message names the file once, at its start, even when the name is also a word of it.
+TEST(ConfSet, AFailedWriteNamesTheFileOnceAtTheStart) {
+    TestRun t;
+    t.writeSample({}, "writing");
+    FaultyFileSystem faulty(t.files);
+    faulty.faults = {1, 0, 0};
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(t.dir);
+    auto set = runConfOn(faulty, {"set", "writing", "lock=10:00"});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(set.code, 255);
+    EXPECT_EQ(set.err, "sxconf: writing: Disk full while writing, file restored unchanged\n");
 }
 
 // After the write and the flush: a failing close, and a file that another program put in the
@@ -290,7 +304,7 @@ TEST(ConfSet, WhatHappensAfterTheWriteIsAFailureThatSaysWhereTheSettingsWent) {
          {"--normal", "FILE", "lock="},
          true,
          false,
-         "Device I/O error while closing FILE",
+         "Device I/O error while closing",
          false},
         {"replaced before the write",
          {"FILE", "lock=10:00"},
@@ -327,7 +341,7 @@ TEST(ConfSet, WhatHappensAfterTheWriteIsAFailureThatSaysWhereTheSettingsWent) {
         if (std::size_t at = message.find("FILE"); at != std::string::npos) {
             message.replace(at, 4, file);
         }
-        EXPECT_EQ(set.err, "sxconf: " + message + "\n");
+        EXPECT_EQ(set.err, "sxconf: " + file + ": " + message + "\n");
         Bytes after = t.fileBytes();
         EXPECT_EQ(after[68] == '0' && after[69] == '6', c.lockChanged);
         if (c.replaced) {

@@ -78,9 +78,24 @@ cp Sentinex.com before.com
 status=0
 err=$(ulimit -f 0; "$sxconf" set Sentinex.com lock=10:00 2>&1) || status=$?
 [[ $status -eq 255 ]] || fail "a write past the file-size limit: exit code $status"
-[[ $err == "sxconf: File too large while writing Sentinex.com, file restored unchanged" ]] ||
+[[ $err == "sxconf: Sentinex.com: File too large while writing, file restored unchanged" ]] ||
   fail "it said: $err"
 cmp -s Sentinex.com before.com || fail "a write past the file-size limit changed the file"
+
+# "-" is standard input, through a pipe or a redirection; "./-" is a file named "-".
+"$sxconf" show --json - <Sentinex.com | jq -e '.file == "-" and .lock.text == "10:00"' >/dev/null ||
+  fail "show --json - did not read standard input"
+[[ $(cat Sentinex.com | "$sxconf" check -) == "standard input: sound" ]] || fail "check - from a pipe"
+"$sxconf" new ./-
+printf 'x' | dd of=./- bs=1 seek=81 conv=notrunc status=none
+status=0
+out=$("$sxconf" check ./- <Sentinex.com) || status=$?
+[[ $status -eq 1 && $out == "./-: version: version date <x1apr91> is not"* ]] ||
+  fail "check ./-: exit code $status: $out"
+status=0
+err=$("$sxconf" show - </ 2>&1) || status=$?
+[[ $status -eq 2 && $err == "sxconf: standard input: Device I/O error while reading" ]] ||
+  fail "show - from a folder: exit code $status: $err"
 
 mkfifo fifo
 status=0

@@ -255,6 +255,8 @@ fs::path testMonitor() {
 
 // The folder of the refused start on an old DOS version (C:\OLDDOS).
 const char* const oldDosFolder = "OLDDOS";
+// The folder of the run with "/?" (C:\USAGE), where the monitor then keeps its screen files.
+const char* const usageFolder = "USAGE";
 
 // A DOSBox session for each machine type runs its cases one after the other; the colour one
 // then runs the program once more under an older DOS version than it needs.
@@ -283,6 +285,10 @@ public:
         colour.insert(colour.end(),
                       {"cd " + old, "ver set 3 20", "C:\\SXSETUP.EXE > OUT.TXT",
                        "if errorlevel 255 echo 255 >> RC.TXT", "ver set 5 0", "cd \\"});
+        fs::create_directory(root_ / usageFolder);
+        colour.insert(colour.end(), {std::string("cd C:\\") + usageFolder, "C:\\TESTMON.COM",
+                                     "C:\\SXSETUP.EXE  /?  > OUT.TXT",
+                                     "if errorlevel 1 echo 1 >> RC.TXT", "cd \\"});
         ASSERT_TRUE(runDosBox(root_, "svga_s3", drives, colour, log_)) << log_;
         ASSERT_TRUE(runDosBox(root_, hercules, {}, monochrome, log_)) << log_;
     }
@@ -403,6 +409,18 @@ TEST(DosStartTest, RefusesAnOlderDosWithOneLineAndExitCode255) {
     EXPECT_EQ(readBytes(folder / "OUT.TXT"), Bytes(message.begin(), message.end()));
     EXPECT_EQ(observedExitCode(folder), 255);
     EXPECT_FALSE(fs::exists(folder / "END.BIN"));
+}
+
+// "/?" alone prints the usage on standard output, in DOS's line ends, and ends with 0.
+TEST(DosStartTest, SlashQuestionMarkPrintsTheUsageAndEndsWithZero) {
+    fs::path folder = DosSession::root() / usageFolder;
+    std::string usage =
+        "Usage: SXSETUP [-all]\r\n"
+        "Asks for a Sentinex program file's settings and writes the changed ones.\r\n"
+        "  -all    ask every question, not only the lock time-out and the password\r\n"
+        "Needs a terminal of at least 80 x 24; see sxsetup(1).\r\n";
+    EXPECT_EQ(readBytes(folder / "OUT.TXT"), Bytes(usage.begin(), usage.end()));
+    EXPECT_EQ(observedExitCode(folder), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DosRunTest, testing::ValuesIn(cases()),

@@ -58,8 +58,8 @@ TEST_F(SecondWriter, ThatHonoursLocksIsRefusedWhileTheDialogueHasTheFileOpen) {
     std::optional<RunEnding> refused = set->waitForEnd();
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->exitCode(), 2);
-    EXPECT_TRUE(
-        rowStartsWith(*set, 1, "sxconf: File in use by another program while opening Sentinex.com"))
+    EXPECT_TRUE(rowStartsWith(*set, 1,
+                              "sxconf: Sentinex.com: File in use by another program while opening"))
         << set->screen().dump();
     EXPECT_EQ(fileBytes(), before);
 

@@ -55,6 +55,13 @@ expect 'sxconf set Sentinex.com lock=10:00 p' 'password popup-pos= popup='
 expect 'sxconf set Sentinex.com lock=10:00 warn=09:45 password popup=N w' 'warn-beep='
 expect 'sxconf set Sentinex.com popup=' 'N Y'
 expect 'sxconf set Sentinex.com clock=H' 'H'
+expect 'sxconf set Sentinex.com popup=y' 'y'
+expect 'sxconf set Sentinex.com clock=' 'H S'
+expect 'sxconf set Sentinex.com clock=s' 's'
+expect 'sxconf set Sentinex.com clock=x' ''
+expect 'sxconf set --normal Sentinex.com ' 'lock= password'
+expect 'sxconf set Sentinex.com --normal lock=10:00 ' 'password'
+expect 'sxconf set -- --normal w' 'warn-beep= warn='
 expect 'sxconf set Sentinex.com lock=' ''
 
 # Every setting that sxconf's help lists under "Settings for set", and no other.

@@ -14,6 +14,7 @@ check_tree() {
     [[ -x $root/bin/$program ]] || { echo "missing $root/bin/$program"; exit 1; }
   done
   "$root/bin/sxconf" --version | grep -q '^sxconf (SXSetup) '
+  "$root/bin/sxsetup" --version </dev/null | grep -qx 'Copyright (c) 2026 The SXSetup developers'
   for page in sxsetup sxconf; do
     local file=$root/share/man/man1/$page.1.gz
     [[ -f $file ]] || { echo "missing $file"; exit 1; }

@@ -141,15 +141,22 @@ TEST(Reading, VersionMismatchReportsBothDates) {
 }
 
 TEST(Reading, ShortFileIsRefusedBeforeAnyQuestion) {
-    TestRun t;
-    Bytes before = t.writeSample([](Bytes& b) { b.resize(89); });
-    t.keys.type("\r");
-    EXPECT_EQ(t.run(), 2);
-    std::string report = "Error:  File too short to be a Sentinex program file:";
-    EXPECT_EQ(t.row(16), report + std::string(80 - report.size(), ' '));
-    EXPECT_EQ(t.row(18).substr(0, 17), "     Sentinex.com");
-    EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
-    EXPECT_EQ(t.fileBytes(), before);
+    const std::pair<std::size_t, const char*> cases[] = {
+        {89, "     It holds 89 bytes; a Sentinex program file holds at least 90."},
+        {1, "     It holds 1 byte; a Sentinex program file holds at least 90."},
+    };
+    for (const auto& [size, told] : cases) {
+        TestRun t;
+        Bytes before = t.writeSample([size = size](Bytes& b) { b.resize(size); });
+        t.keys.type("\r");
+        EXPECT_EQ(t.run(), 2);
+        std::string report = "Error:  File too short to be a Sentinex program file:";
+        EXPECT_EQ(t.row(16), report + std::string(80 - report.size(), ' '));
+        EXPECT_EQ(t.row(18).substr(0, 17), "     Sentinex.com");
+        EXPECT_EQ(t.row(19).substr(0, std::string(told).size()), told);
+        EXPECT_EQ(t.console.cell(16, 1), (Cell{'E', 12, 0}));
+        EXPECT_EQ(t.fileBytes(), before);
+    }
 }
 
 TEST(FatalReport, LongPlaceKeepsItsEnd) {
