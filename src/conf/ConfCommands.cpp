@@ -9,10 +9,9 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
-#include "platform/terminal/NewFile.h"
 #include "platform/Wipe.h"
+#include "platform/terminal/NewFile.h"
 #include "questions/QuestionTable.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
 
@@ -161,8 +160,8 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     return true;
 }
 
-int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const ConfIo& io) {
-    FileStatus status = commitChangedSettings(file, settings, modes);
+int commit(TargetFile& file, const SettingsBlock& settings, const ConfIo& io) {
+    FileStatus status = commitChangedSettings(file, settings);
     if (status.ok()) {
         status = file.close();
     }
@@ -175,10 +174,9 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const 
 
 // Commits as `set` does, into a file that keeps the writes to itself, and tells what they
 // would change.
-int dryRun(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
-           const Modes& modes, ConfIo io) {
+int dryRun(const ConfRequest& request, TargetFile& file, const SettingsBlock& settings, ConfIo io) {
     DryRunFile dry(file);
-    int code = commit(dry, settings, modes, io);
+    int code = commit(dry, settings, io);
     if (code == codes::done) {
         writeDryRunReport(io.out, request.file, file, dry, io.charset);
     }
@@ -197,16 +195,14 @@ int set(const ConfRequest& request, ConfIo io) {
     if (unusable(io, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
-    Modes modes{!request.normal, false};
-    if (refused(request, io, answerQuestions(request.answers, modes.detailed, settings))) {
+    if (refused(request, io, answerQuestions(request.answers, !request.normal, settings))) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
         say(io, std::string(questionRow(QuestionId::password).settingName) + ": " + *message);
         return codes::found;
     }
-    return request.dryRun ? dryRun(request, *file, settings, modes, io)
-                          : commit(*file, settings, modes, io);
+    return request.dryRun ? dryRun(request, *file, settings, io) : commit(*file, settings, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

@@ -5,9 +5,9 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
+#include "questions/DerivedWarnTime.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/FieldEncoding.h"
-#include "settingsfile/SettingsWriter.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx {

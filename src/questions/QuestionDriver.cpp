@@ -2,6 +2,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Wipe.h"
+#include "questions/DerivedWarnTime.h"
 #include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 
@@ -80,6 +81,7 @@ Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, Settin
             return asked;
         }
     }
+    deriveUnaskedWarnTime(order, settings);
     return Asked::settled;
 }
 

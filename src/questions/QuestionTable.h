@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "questions/AnswerChecks.h"
+#include "questions/Modes.h"
 #include "questions/QuestionId.h"
 #include "screen/HelpPage.h"
 #include "screen/SummaryPanel.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {

@@ -9,11 +9,11 @@
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
 #include "platform/Wipe.h"
+#include "questions/Modes.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
 #include "screen/SummaryPanel.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {

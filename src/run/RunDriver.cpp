@@ -132,7 +132,7 @@ FileStatus writeChangedSettings(RunContext& run) {
     run.console.moveTo(layout::promptRow, 1);
     use(run.console, colours::prompt);
     run.console.print(std::string(Console::columns, ' '));
-    return commitChangedSettings(*run.target, run.settings, run.modes);
+    return commitChangedSettings(*run.target, run.settings);
 }
 
 // Closes the target file and ends the run with `exitCode`, or with the fatal report when the

@@ -7,13 +7,13 @@
 
 #include "platform/Console.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
+#include "questions/DerivedWarnTime.h"
 #include "run/RunDriver.h"
 #include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsBlock.h"
-#include "settingsfile/SettingsWriter.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx::fuzz {

@@ -36,7 +36,7 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
         changePassword(settings, "secret\r");
         file.bytes[c.offset] ^= 1;
         std::vector<std::uint8_t> theirs = file.bytes;
-        FileStatus committed = commitChangedSettings(file, settings, {false, c.master});
+        FileStatus committed = commitChangedSettings(file, settings);
         EXPECT_EQ(committed.ok(), !c.noticed) << c.what;
         if (c.noticed) {
             EXPECT_EQ(committed.message(),
