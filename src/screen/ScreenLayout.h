@@ -17,7 +17,13 @@ inline constexpr int passwordInputColumn = inputColumn - 2;  // 63
 inline constexpr int fileNameColumn = 11;
 inline constexpr int errorRow = 23;
 inline constexpr int errorColumn = 3;
-inline constexpr int readingRow = helpTopRow + 2;   // 17
-inline constexpr int mismatchRow = helpTopRow + 1;  // 16
-inline constexpr int closingRow = helpTopRow;       // 15
+inline constexpr int fatalReportRow = errorRow - 1;  // a failed file operation's report
+inline constexpr int keyPromptRow = errorRow + 1;    // the key awaited after it
+inline constexpr int endLineRow = errorRow;          // the last line of a finished run
+inline constexpr int readingRow = helpTopRow + 2;    // 17
+inline constexpr int mismatchRow = helpTopRow + 1;   // 16
+inline constexpr int closingRow = helpTopRow;        // 15
+inline constexpr int closingColumn = 3;
+inline constexpr int readingColumn = 7;
+inline constexpr int summaryFileNameWidth = 27;  // the file's name in the summary panel
 }  // namespace sx::layout

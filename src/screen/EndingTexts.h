@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Console.h"
+#include "screen/HelpPane.h"
+
+namespace sx {
+
+// Blanks the prompt row while the changes are written.
+void clearPromptRow(Console& console);
+
+// What a completed run leaves in place of the help pane, and the end line below it.
+void showClosingText(Console& console, HelpPane& pane);
+
+// The line of a run abandoned with "!", in place of the help pane.
+void showAbandonLine(Console& console, HelpPane& pane);
+
+// The report of a failed file operation: the cause and its place on the report row (a long
+// place keeps its end, which says what became of the file), the key prompt below.
+void showFatalReport(Console& console, std::string_view cause, std::string_view place);
+
+}  // namespace sx
