@@ -3,19 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "questions/PasswordStep.h"
+
 namespace sx {
 
 // The characters a password may hold: these 43 and the carriage return.
 inline constexpr std::string_view legalPasswordChars =
     "abcdefghijklmnopqrstuvwxyz1234567890-= [];,";
-
-enum class PasswordStep {
-    oldPassword,  // proving knowledge of the stored password
-    newPassword,  // the first entry of the new password
-    retype,       // the same entry again
-    accepted,     // newPassword() is the password to store
-    bypassed,     // the password is left alone and nothing is stored
-};
 
 // The steps of the password question as a state machine fed with answers; it knows no screen.
 class PasswordDialogue {

@@ -3,6 +3,7 @@
 #include "platform/Cp437.h"
 #include "platform/Wipe.h"
 #include "questions/DerivedWarnTime.h"
+#include "questions/PasswordDialogue.h"
 #include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 

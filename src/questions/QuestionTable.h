@@ -8,7 +8,7 @@
 #include "questions/Modes.h"
 #include "questions/QuestionId.h"
 #include "screen/HelpPage.h"
-#include "screen/SummaryPanel.h"
+#include "screen/SummaryLabel.h"
 #include "settingsfile/FieldTable.h"
 #include "settingsfile/SettingsBlock.h"
 

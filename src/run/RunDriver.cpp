@@ -9,6 +9,7 @@
 #include "questions/QuestionTable.h"
 #include "questions/ScreenAnswers.h"
 #include "run/ExitCodes.h"
+#include "run/RunContext.h"
 #include "run/TargetLoading.h"
 #include "screen/EndingTexts.h"
 #include "screen/FileQuestion.h"
