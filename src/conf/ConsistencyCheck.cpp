@@ -86,7 +86,7 @@ private:
 
 void Findings::checkTime(const FieldRow& field) {
     const auto& block = stored_.block;
-    unsigned count = digitCount(field.form);
+    unsigned count = valueLength(field.form);
     bool digits = std::all_of(block.begin() + field.at, block.begin() + field.at + count,
                               [](std::uint8_t b) { return b >= '0' && b <= '9'; });
     std::string name = nameOf(field);
@@ -121,10 +121,11 @@ void Findings::checkCorner() {
         }
         return text;
     };
-    add(nameOf(Q::popupPos), "row offsets " + list(words) + " at " +
-                                 range(fieldRow(FieldId::popupCorner).secondAt, 10) +
-                                 " disagree with row " + std::to_string(corner.row) + ", column " +
-                                 std::to_string(corner.column) + ", which give " + list(wanted));
+    const FieldRow& field = fieldRow(FieldId::popupCorner);
+    add(nameOf(field), "row offsets " + list(words) + " at " +
+                           range(field.secondAt, secondLength(field.form)) + " disagree with row " +
+                           std::to_string(corner.row) + ", column " +
+                           std::to_string(corner.column) + ", which give " + list(wanted));
 }
 
 // The stored value is shown to its question as its default text.

@@ -75,8 +75,9 @@ inline constexpr Corner factoryCorner{5, 11};
 std::span<const FieldRow> fieldRows();
 const FieldRow& fieldRow(FieldId id);
 
-// The ASCII digits of a time form: four, or one.
-unsigned digitCount(FieldForm form);
+// The bytes a field of the form takes from `at` (a time form's digits) and from `secondAt`.
+unsigned valueLength(FieldForm form);
+unsigned secondLength(FieldForm form);
 bool isTime(FieldForm form);
 
 }  // namespace sx

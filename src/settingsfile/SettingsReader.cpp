@@ -63,7 +63,7 @@ void readField(ByteSource& file, const FieldRow& field, SettingsBlock& s) {
             break;
         case FieldForm::time:
         case FieldForm::shortTime:
-            field.member.fill(s, readDigits(file, field.at, digitCount(field.form)));
+            field.member.fill(s, readDigits(file, field.at, valueLength(field.form)));
             break;
         case FieldForm::password:
             if (field.password == s.passwordField) {

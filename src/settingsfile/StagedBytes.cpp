@@ -20,7 +20,7 @@ public:
     // The last `count` decimal digits of the seconds in ASCII, then their ticks as a word.
     void time(const FieldRow& field, int seconds) {
         unsigned divisor = 1;
-        for (unsigned i = 1; i < digitCount(field.form); ++i) {
+        for (unsigned i = 1; i < valueLength(field.form); ++i) {
             divisor *= 10;
         }
         for (unsigned at = field.at; divisor > 0; divisor /= 10) {
@@ -29,7 +29,7 @@ public:
         word(field.secondAt, secondsToTicks(seconds));
     }
     void password(const FieldRow& field, const std::string& text) {
-        for (unsigned i = 0; i < offsets::passwordCapacity; ++i) {
+        for (unsigned i = 0; i < valueLength(field.form); ++i) {
             byte(field.at + i, i < text.size() ? passwordByte(text[i]) : unusedPasswordByte);
         }
         byte(field.secondAt, static_cast<unsigned>(text.size()));
