@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
+#include "support/AnswerKeys.h"
 #include "support/FaultyFiles.h"
 
 namespace sx {
 namespace {
 
+using Q = QuestionId;
+using test::answerKeys;
 using test::Bytes;
 using test::Faults;
 using test::FaultyFileSystem;
@@ -27,6 +30,9 @@ struct SameAnswers {
     bool changes = true;  // whether the file's bytes change at all
 };
 
+constexpr Modes all{.detailed = true};
+constexpr Modes normal{};
+
 void noPatch(Bytes&) {}
 void storedPassword(Bytes& b) {
     storePassword(b, 10, "xyzw\r");
@@ -39,11 +45,17 @@ void oddlyPaddedPassword(Bytes& b) {
 
 TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
     const SameAnswers cases[] = {
-        {"Enter everywhere", noPatch, "-all", "\r\r$\r\r\r\r\r\r\r\r\r\r\r", {"clock="}, "", false},
+        {"Enter everywhere",
+         noPatch,
+         "-all",
+         answerKeys(all, {{Q::password, "$"}}),
+         {"clock="},
+         "",
+         false},
         {"new lock time-out, warning checked against it",
          noPatch,
          "-all",
-         "\r10:00\r$\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::lockTimeout, "10:00"}, {Q::password, "$"}}),
          {"lock=10:00"},
          ""},
         {"every setting",
@@ -63,51 +75,52 @@ TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
         {"warning off skips its beep",
          noPatch,
          "-all",
-         "\r\r$\r00:00\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}, {Q::warnTime, "00:00"}}, {Q::warnBeep}),
          {"warn=00:00"},
          ""},
         {"stored password kept by Enter",
          oddlyPaddedPassword,
          "-all",
-         "\r\r\r\r\r\r\r\r\r\r7\r\r\r",
+         answerKeys(all, {{Q::idleTime, "7"}}),
          {"idle=7"},
          ""},
         {"stored password kept, named with an empty line",
          oddlyPaddedPassword,
          "-all",
-         "\r\r\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all),
          {"password"},
          "\n"},
         {"no password, bypassed with $",
          noPatch,
          "-all",
-         "\r\r$\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}}),
          {"password"},
          "$\n",
          false},
         {"a value in UTF-8 counts its characters as typed",
          noPatch,
          "-all",
-         "\r\r$\r\r\ry\x82\x82\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}, {Q::popup, "y\x82\x82"}}),
          {"popup=y\xc3\xa9\xc3\xa9"},
          "",
          false},
         {"normal run: derived warning",
          storedPassword,
          "",
-         "\r00:30\r\r",
+         answerKeys(normal, {{Q::lockTimeout, "00:30"}}),
          {"--normal", "lock=00:30"},
          ""},
         {"normal run: new password",
          storedPassword,
          "",
-         "\r\rXYZW\rnewpass\rnewpass\r",
+         answerKeys(normal, {{Q::password, "XYZW\rnewpass\rnewpass"}}),
          {"--normal", "password"},
          "XYZW\nnewpass\n"},
         {"normal run: both, no password stored",
          noPatch,
          "",
-         "\r00:06\r@abcdefghijklmn\r@abcdefghijklmn\r",
+         answerKeys(normal,
+                    {{Q::lockTimeout, "00:06"}, {Q::password, "@abcdefghijklmn\r@abcdefghijklmn"}}),
          {"--normal", "lock=00:06", "password"},
          "@abcdefghijklmn\r\n"},
     };
