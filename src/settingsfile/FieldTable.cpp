@@ -1,6 +1,6 @@
 #include "settingsfile/FieldTable.h"
 
-#include <array>
+#include <iterator>
 
 #include "settingsfile/FieldEncoding.h"
 
@@ -12,37 +12,76 @@ using I = FieldId;
 using S = SettingsBlock;
 namespace o = offsets;
 
-constexpr std::array<FieldRow, 13> rows = {{
-    {I::lockTimeout, F::time, o::lockTimeoutSecs, o::lockTimeoutTicks, 300,
-     memberOf<&S::lockTimeout>},
-    {I::unlockPassword,
-     F::password,
-     o::unlockPassword,
-     o::unlockPasswordLength,
-     0,
-     {},
-     PasswordField::unlock},
-    {I::masterPassword,
-     F::password,
-     o::masterPassword,
-     o::masterPasswordLength,
-     0,
-     {},
-     PasswordField::master},
-    {I::warnTime, F::time, o::warnTimeSecs, o::warnTimeTicks, 285, memberOf<&S::warnTime>},
-    {I::blankTime, F::time, o::blankTimeSecs, o::blankTimeTicks, 0, memberOf<&S::blankTime>},
-    {I::warnBeep, F::byte, o::warnBeepTicks, 0, 4, memberOf<&S::warnBeep>},
-    {I::popup, F::byte, o::popupEnabled, 0, 1, memberOf<&S::popup>},
-    {I::popupCorner, F::corner, o::popupRow, o::popupRowOffsets},
-    {I::alertBeep, F::byte, o::alertBeepTicks, 0, 4, memberOf<&S::alertBeep>},
-    {I::idleTime, F::shortTime, o::idleSecs, o::idleTicks, 5, memberOf<&S::idleTime>},
-    {I::multiplex, F::byte, o::multiplexId, 0, 0xCC, memberOf<&S::multiplex>},
-    {I::clockVector, F::byte, o::clockVector, 0, clockVectors::soft, memberOf<&S::clockVector>},
-    {I::hotkeyMask, F::byte, o::hotkeyMask, 0, 10, memberOf<&S::hotkeyMask>},
-}};
+constexpr FieldRow rows[] = {
+    {.id = I::lockTimeout,
+     .form = F::time,
+     .at = o::lockTimeoutSecs,
+     .secondAt = o::lockTimeoutTicks,
+     .factory = 300,
+     .member = memberOf<&S::lockTimeout>},
+    {.id = I::unlockPassword,
+     .form = F::password,
+     .at = o::unlockPassword,
+     .secondAt = o::unlockPasswordLength,
+     .password = PasswordField::unlock},
+    {.id = I::masterPassword,
+     .form = F::password,
+     .at = o::masterPassword,
+     .secondAt = o::masterPasswordLength,
+     .password = PasswordField::master},
+    {.id = I::warnTime,
+     .form = F::time,
+     .at = o::warnTimeSecs,
+     .secondAt = o::warnTimeTicks,
+     .factory = 285,
+     .member = memberOf<&S::warnTime>},
+    {.id = I::blankTime,
+     .form = F::time,
+     .at = o::blankTimeSecs,
+     .secondAt = o::blankTimeTicks,
+     .factory = 0,
+     .member = memberOf<&S::blankTime>},
+    {.id = I::warnBeep,
+     .form = F::byte,
+     .at = o::warnBeepTicks,
+     .factory = 4,
+     .member = memberOf<&S::warnBeep>},
+    {.id = I::popup,
+     .form = F::byte,
+     .at = o::popupEnabled,
+     .factory = 1,
+     .member = memberOf<&S::popup>},
+    {.id = I::popupCorner, .form = F::corner, .at = o::popupRow, .secondAt = o::popupRowOffsets},
+    {.id = I::alertBeep,
+     .form = F::byte,
+     .at = o::alertBeepTicks,
+     .factory = 4,
+     .member = memberOf<&S::alertBeep>},
+    {.id = I::idleTime,
+     .form = F::shortTime,
+     .at = o::idleSecs,
+     .secondAt = o::idleTicks,
+     .factory = 5,
+     .member = memberOf<&S::idleTime>},
+    {.id = I::multiplex,
+     .form = F::byte,
+     .at = o::multiplexId,
+     .factory = 0xCC,
+     .member = memberOf<&S::multiplex>},
+    {.id = I::clockVector,
+     .form = F::byte,
+     .at = o::clockVector,
+     .factory = clockVectors::soft,
+     .member = memberOf<&S::clockVector>},
+    {.id = I::hotkeyMask,
+     .form = F::byte,
+     .at = o::hotkeyMask,
+     .factory = 10,
+     .member = memberOf<&S::hotkeyMask>},
+};
 
 constexpr bool inIdOrder() {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
         if (static_cast<std::size_t>(rows[i].id) != i + 1) {
             return false;
         }
