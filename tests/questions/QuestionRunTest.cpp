@@ -198,19 +198,19 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
 TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
-    t.keys.type("\r")
-        .type("10:00\r")
-        .type("Abcd\rabcd\r")
-        .type("09:00\r")
-        .type("16\r")
-        .type("y\r")
-        .type("21:57\r")
-        .type("59:59\r")
-        .type("18\r")
-        .type("rcla\r")
-        .type("9\r")
-        .type("fb\r")
-        .type("h\r");
+    using Q = QuestionId;
+    t.keys.type(answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
+                                                {Q::password, "Abcd\rabcd"},
+                                                {Q::warnTime, "09:00"},
+                                                {Q::warnBeep, "16"},
+                                                {Q::popup, "y"},
+                                                {Q::popupPos, "21:57"},
+                                                {Q::blankTime, "59:59"},
+                                                {Q::alertBeep, "18"},
+                                                {Q::hotkey, "rcla"},
+                                                {Q::idleTime, "9"},
+                                                {Q::multiplex, "fb"},
+                                                {Q::clock, "h"}}));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 68, "0600");
