@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "settingsfile/BlockLayout.h"
 #include "settingsfile/FieldEncoding.h"
 
 namespace sx {

@@ -3,7 +3,6 @@
 #include <span>
 #include <type_traits>
 
-#include "settingsfile/BlockLayout.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
@@ -73,6 +72,7 @@ inline constexpr Corner factoryCorner{5, 11};
 
 // Every field, in the order of FieldId.
 std::span<const FieldRow> fieldRows();
+// The row of a field (any id but none).
 const FieldRow& fieldRow(FieldId id);
 
 // The bytes a field of the form takes from `at` (a time form's digits) and from `secondAt`.
