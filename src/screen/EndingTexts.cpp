@@ -45,10 +45,10 @@ void showAbandonLine(Console& console, HelpPane& pane) {
                   " program file unchanged.");
 }
 
-void showFatalReport(Console& console, std::string_view cause, std::string_view place) {
+void showFatalReport(Console& console, const std::string& cause, const std::string& place) {
     auto room = static_cast<std::size_t>(Console::columns - 1);
     room = room > cause.size() ? room - cause.size() : 0;
-    std::string message = std::string(cause) + " " + keepingEnd(place, room);
+    std::string message = cause + " " + keepingEnd(place, room);
     use(console, colours::error);
     console.moveTo(layout::fatalReportRow, 1);
     console.print(std::string(Console::columns, ' '));

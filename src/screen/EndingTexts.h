@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/Console.h"
 #include "screen/HelpPane.h"
@@ -18,6 +18,6 @@ void showAbandonLine(Console& console, HelpPane& pane);
 
 // The report of a failed file operation: the cause and its place on the report row (a long
 // place keeps its end, which says what became of the file), the key prompt below.
-void showFatalReport(Console& console, std::string_view cause, std::string_view place);
+void showFatalReport(Console& console, const std::string& cause, const std::string& place);
 
 }  // namespace sx

@@ -32,15 +32,15 @@ void showReadingLine(Console& console, HelpPane& pane) {
     console.print("Reading " + std::string(productName) + " program file, please wait.");
 }
 
-void showMismatchReport(Console& console, HelpPane& pane, std::string_view fileDate) {
+void showMismatchReport(Console& console, HelpPane& pane, const std::string& fileDate) {
     const std::string product(productName);
     printReport(console, pane,
                 {"Error:  Version dates don't match!  Version dates detected are:", "",
                  "     " + product + " Patch Utility: <" + std::string(utilityVersionDate) + ">",
-                 "          " + product + " COM File: <" + std::string(fileDate) + ">", ""});
+                 "          " + product + " COM File: <" + fileDate + ">", ""});
 }
 
-void showTooShortReport(Console& console, HelpPane& pane, std::string_view fileName,
+void showTooShortReport(Console& console, HelpPane& pane, const std::string& fileName,
                         std::uint64_t size) {
     const std::string product(productName);
     printReport(console, pane,

@@ -2,13 +2,13 @@
 
 namespace sx {
 
-std::string keepingEnd(std::string_view text, std::size_t width) {
-    constexpr std::string_view ellipsis = "...";
+std::string keepingEnd(const std::string& text, std::size_t width) {
+    constexpr std::size_t ellipsis = 3;
     if (text.size() <= width) {
-        return std::string(text);
+        return text;
     }
-    std::size_t kept = width > ellipsis.size() ? width - ellipsis.size() : 0;
-    return std::string(ellipsis) + std::string(text.substr(text.size() - kept));
+    std::size_t kept = width > ellipsis ? width - ellipsis : 0;
+    return "..." + text.substr(text.size() - kept);
 }
 
 }  // namespace sx

@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace sx {
 
 // A text that fits in `width` columns: as it is, or, when longer, "..." and its end, which
 // says most of a file's name or of what became of a file.
-std::string keepingEnd(std::string_view text, std::size_t width);
+std::string keepingEnd(const std::string& text, std::size_t width);
 
 }  // namespace sx
