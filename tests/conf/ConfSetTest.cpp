@@ -163,6 +163,24 @@ TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
     }
 }
 
+// A normal run asks no warning time: a new lock time-out brings its own along, with set as
+// with --dry-run.
+TEST(ConfSet, ANewLockTimeOutOfANormalRunBringsItsWarningTime) {
+    TestRun t;
+    t.writeSample(storedPassword, "Set.com");
+    std::string file = (t.dir / "Set.com").string();
+    auto dry = runConfWith({"set", "--dry-run", "--normal", file, "lock=00:30"});
+    EXPECT_NE(dry.out.find("warn: 04:45 (285 seconds, tick word 5187) -> "
+                           "00:20 (20 seconds, tick word 364)\n"),
+              std::string::npos)
+        << dry.out;
+    auto set = runConfWith({"set", "--normal", file, "lock=00:30"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    Bytes after = t.fileBytes("Set.com");
+    EXPECT_EQ(std::string(after.begin() + 72, after.begin() + 76), "0020");
+    EXPECT_EQ(after[34] | after[35] << 8, 364);
+}
+
 TEST(ConfSet, ARefusedValueShowsItsQuestionsMessageAndWritesNothing) {
     struct Case {
         std::function<void(Bytes&)> patch;
