@@ -13,7 +13,6 @@
 #include "platform/terminal/NewFile.h"
 #include "questions/QuestionTable.h"
 #include "run/ProgramNotices.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
 
@@ -203,9 +202,9 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
     return true;
 }
 
-int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const std::string& name,
+int commit(TargetFile& file, const SettingsBlock& settings, const std::string& name,
            const ConfIo& io) {
-    FileStatus status = commitChangedSettings(file, settings, modes);
+    FileStatus status = commitChangedSettings(file, settings);
     if (status.ok()) {
         status = closeAfterCommit(file, settings, name);
     }
@@ -218,10 +217,9 @@ int commit(TargetFile& file, SettingsBlock& settings, const Modes& modes, const 
 
 // Commits as `set` does, into a file that keeps the writes to itself, and tells what they
 // would change.
-int dryRun(const ConfRequest& request, TargetFile& file, SettingsBlock& settings,
-           const Modes& modes, ConfIo io) {
+int dryRun(const ConfRequest& request, TargetFile& file, const SettingsBlock& settings, ConfIo io) {
     DryRunFile dry(file);
-    int code = commit(dry, settings, modes, request.file, io);
+    int code = commit(dry, settings, request.file, io);
     if (code == codes::done) {
         writeDryRunReport(io.out, request.file, file, dry, io.charset);
     }
@@ -239,16 +237,15 @@ int set(const ConfRequest& request, ConfIo io) {
     if (unusable(io, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
-    Modes modes{!request.normal, false};
-    if (refused(request, io, answerQuestions(request.answers, modes.detailed, settings))) {
+    if (refused(request, io, answerQuestions(request.answers, !request.normal, settings))) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
         say(io, std::string(questionRow(QuestionId::password).settingName) + ": " + *message);
         return codes::found;
     }
-    return request.dryRun ? dryRun(request, *file, settings, modes, io)
-                          : commit(*file, settings, modes, request.file, io);
+    return request.dryRun ? dryRun(request, *file, settings, io)
+                          : commit(*file, settings, request.file, io);
 }
 
 int create(const ConfRequest& request, ConfIo io) {

@@ -5,32 +5,16 @@
 #include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
+#include "questions/DerivedWarnTime.h"
 #include "questions/QuestionTable.h"
 #include "settingsfile/FieldEncoding.h"
-#include "settingsfile/SettingsWriter.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx {
 namespace {
 
 using Q = QuestionId;
-
-// A time kept both as ASCII digits and as a word of ticks.
-struct TimeField {
-    QuestionId id;
-    unsigned digits;
-    unsigned digitCount;
-    unsigned ticks;
-    Setting<int> SettingsBlock::*seconds;
-};
-
-constexpr TimeField timeFields[] = {
-    {Q::lockTimeout, offsets::lockTimeoutSecs, 4, offsets::lockTimeoutTicks,
-     &SettingsBlock::lockTimeout},
-    {Q::warnTime, offsets::warnTimeSecs, 4, offsets::warnTimeTicks, &SettingsBlock::warnTime},
-    {Q::blankTime, offsets::blankTimeSecs, 4, offsets::blankTimeTicks, &SettingsBlock::blankTime},
-    {Q::idleTime, offsets::idleSecs, 1, offsets::idleTicks, &SettingsBlock::idleTime},
-};
 
 // A setting stored as one of two bytes; any other byte has no text that its question could
 // be shown, so the byte itself is judged.
@@ -60,6 +44,16 @@ std::string nameOf(QuestionId id) {
     return std::string(questionRow(id).settingName);
 }
 
+// The name of the setting that a field holds: its question's, or the master password's.
+std::string nameOf(const FieldRow& field) {
+    for (const QuestionRow& row : questionRows()) {
+        if (row.field == field.id) {
+            return std::string(row.settingName);
+        }
+    }
+    return std::string(shownNames::masterPassword.name);
+}
+
 std::string range(unsigned first, unsigned count) {
     return count == 1
                ? "offset " + std::to_string(first)
@@ -76,12 +70,12 @@ public:
     bool badDigits(const std::string& setting) const {
         return std::find(badDigits_.begin(), badDigits_.end(), setting) != badDigits_.end();
     }
-    void checkTime(const TimeField& field);
+    void checkTime(const FieldRow& field);
     void checkCorner();
     void checkValue(const QuestionRow& row);
     void checkWarning(const QuestionRow& row);
     void checkByte(const QuestionRow& row, const TwoBytes& field);
-    void checkPasswordLength(const std::string& setting, unsigned offset);
+    void checkPasswordLength(const FieldRow& field);
     std::vector<Finding> list() && { return std::move(list_); }
 
 private:
@@ -90,24 +84,23 @@ private:
     std::vector<std::string> badDigits_;
 };
 
-void Findings::checkTime(const TimeField& field) {
+void Findings::checkTime(const FieldRow& field) {
     const auto& block = stored_.block;
-    bool digits =
-        std::all_of(block.begin() + field.digits, block.begin() + field.digits + field.digitCount,
-                    [](std::uint8_t b) { return b >= '0' && b <= '9'; });
-    std::string name = nameOf(field.id);
+    unsigned count = valueLength(field.form);
+    bool digits = std::all_of(block.begin() + field.at, block.begin() + field.at + count,
+                              [](std::uint8_t b) { return b >= '0' && b <= '9'; });
+    std::string name = nameOf(field);
     if (!digits) {
         badDigits_.push_back(name);
-        add(name, field.digitCount == 1
-                      ? "the byte at " + range(field.digits, 1) + " is not a decimal digit"
-                      : "the bytes at " + range(field.digits, field.digitCount) +
-                            " are not all decimal digits");
+        add(name, count == 1
+                      ? "the byte at " + range(field.at, 1) + " is not a decimal digit"
+                      : "the bytes at " + range(field.at, count) + " are not all decimal digits");
         return;
     }
-    int seconds = (stored_.settings.*field.seconds).value;
-    std::uint16_t stored = stored_.word(field.ticks);
+    int seconds = field.member.value(stored_.settings);
+    std::uint16_t stored = stored_.word(field.secondAt);
     if (stored != secondsToTicks(seconds)) {
-        add(name, "tick word " + std::to_string(stored) + " at " + range(field.ticks, 2) +
+        add(name, "tick word " + std::to_string(stored) + " at " + range(field.secondAt, 2) +
                       " disagrees with " + std::to_string(seconds) + " seconds, which are " +
                       std::to_string(secondsToTicks(seconds)) + " ticks");
     }
@@ -129,10 +122,11 @@ void Findings::checkCorner() {
         }
         return text;
     };
-    add(nameOf(Q::popupPos), "row offsets " + list(words) + " at " +
-                                 range(offsets::popupRowOffsets, 10) + " disagree with row " +
-                                 std::to_string(corner.row) + ", column " +
-                                 std::to_string(corner.column) + ", which give " + list(wanted));
+    const FieldRow& field = fieldRow(FieldId::popupCorner);
+    add(nameOf(field), "row offsets " + list(words) + " at " +
+                           range(field.secondAt, secondLength(field.form)) + " disagree with row " +
+                           std::to_string(corner.row) + ", column " +
+                           std::to_string(corner.column) + ", which give " + list(wanted));
 }
 
 // The stored value is shown to its question as its default text.
@@ -168,11 +162,11 @@ void Findings::checkByte(const QuestionRow& row, const TwoBytes& field) {
     }
 }
 
-void Findings::checkPasswordLength(const std::string& setting, unsigned offset) {
-    int length = stored_.block[offset];
+void Findings::checkPasswordLength(const FieldRow& field) {
+    int length = stored_.block[field.secondAt];
     if (length > static_cast<int>(offsets::passwordCapacity)) {
-        add(setting,
-            "length byte " + std::to_string(length) + " at " + range(offset, 1) + " is above 15");
+        add(nameOf(field), "length byte " + std::to_string(length) + " at " +
+                               range(field.secondAt, 1) + " is above 15");
     }
 }
 
@@ -210,14 +204,18 @@ std::vector<Finding> findInconsistencies(TargetFile& file) {
                      std::string(utilityVersionDate) + ">; nothing else is checked"}};
     }
     Findings findings(stored);
-    for (const TimeField& field : timeFields) {
-        findings.checkTime(field);
+    for (const FieldRow& field : fieldRows()) {
+        if (isTime(field.form)) {
+            findings.checkTime(field);
+        }
     }
     findings.checkCorner();
     checkStoredValues(findings, stored.settings);
-    findings.checkPasswordLength(nameOf(Q::password), offsets::unlockPasswordLength);
-    findings.checkPasswordLength(std::string(shownNames::masterPassword.name),
-                                 offsets::masterPasswordLength);
+    for (const FieldRow& field : fieldRows()) {
+        if (field.form == FieldForm::password) {
+            findings.checkPasswordLength(field);
+        }
+    }
     return std::move(findings).list();
 }
 

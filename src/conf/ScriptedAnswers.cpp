@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "questions/Modes.h"
 #include "questions/QuestionDriver.h"
 #include "questions/QuestionTable.h"
-#include "settingsfile/Modes.h"
 
 namespace sx {
 namespace {

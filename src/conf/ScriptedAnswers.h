@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "questions/PasswordDialogue.h"
+#include "questions/PasswordStep.h"
 #include "questions/QuestionId.h"
 #include "settingsfile/SettingsBlock.h"
 
@@ -37,8 +37,8 @@ public:
 };
 
 // Runs the password dialogue on the lines; with "-all" (detailed) "$" skips the password when
-// none is stored. Leaves newPassword and passwordChanged as the dialogue does, or returns the
-// message of the first refused line.
+// none is stored. An accepted password is stored in settings.password, marked changed;
+// otherwise returns the message of the first refused line.
 std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
                                           SettingsBlock& settings);
 

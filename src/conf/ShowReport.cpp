@@ -39,7 +39,11 @@ std::string timeDetails(int seconds, std::uint16_t ticks) {
     return lead + ", tick word " + std::to_string(ticks);
 }
 
-std::string timeJson(int seconds, std::uint16_t ticks) {
+// A time field's JSON object: its seconds, as text where it has four digits, and its ticks.
+std::string timeJson(const FieldRow& field, int seconds, std::uint16_t ticks) {
+    if (field.form == FieldForm::shortTime) {
+        return jsonObject({{"seconds", number(seconds)}, {"ticks", number(ticks)}});
+    }
     return jsonObject({{"seconds", number(seconds)},
                        {"text", jsonString(timeText(seconds))},
                        {"ticks", number(ticks)}});
@@ -86,7 +90,7 @@ std::string cornerJson(const StoredSettings& stored) {
 
 // What show tells of a setting of the question table beyond its name: its value, when that is
 // not the question's default text (a "?" when that is empty), the details behind it and its
-// member of the JSON form.
+// member of the JSON form. A time field without a form of its own shows its seconds and ticks.
 struct ShowForm {
     QuestionId id{};
     std::string (*value)(const StoredSettings& stored) = nullptr;
@@ -98,27 +102,9 @@ using St = StoredSettings;
 using Q = QuestionId;
 
 constexpr ShowForm showForms[] = {
-    {.id = Q::lockTimeout,
-     .details =
-         [](const St& s) {
-             return timeDetails(s.settings.lockTimeout.value, s.word(offsets::lockTimeoutTicks));
-         },
-     .json =
-         [](const St& s) {
-             return timeJson(s.settings.lockTimeout.value, s.word(offsets::lockTimeoutTicks));
-         }},
     {.id = Q::password,
      .value = [](const St& s) { return passwordText(s.password); },
      .json = [](const St& s) { return passwordJson(s.password); }},
-    {.id = Q::warnTime,
-     .details =
-         [](const St& s) {
-             return timeDetails(s.settings.warnTime.value, s.word(offsets::warnTimeTicks));
-         },
-     .json =
-         [](const St& s) {
-             return timeJson(s.settings.warnTime.value, s.word(offsets::warnTimeTicks));
-         }},
     {.id = Q::warnBeep,
      .details = [](const St& s) { return number(s.settings.warnBeep.value) + " ticks"; },
      .json =
@@ -135,15 +121,6 @@ constexpr ShowForm showForms[] = {
                                 {"enabled", popup.empty() ? "null" : boolean(popup == "yes")}});
          }},
     {.id = Q::popupPos, .details = cornerDetails, .json = cornerJson},
-    {.id = Q::blankTime,
-     .details =
-         [](const St& s) {
-             return timeDetails(s.settings.blankTime.value, s.word(offsets::blankTimeTicks));
-         },
-     .json =
-         [](const St& s) {
-             return timeJson(s.settings.blankTime.value, s.word(offsets::blankTimeTicks));
-         }},
     {.id = Q::alertBeep,
      .details =
          [](const St& s) {
@@ -161,16 +138,6 @@ constexpr ShowForm showForms[] = {
              std::uint8_t mask = s.settings.hotkeyMask.value;
              return jsonObject(
                  {{"mask", number(mask)}, {"letters", textOrNull(std::string(hotkeyName(mask)))}});
-         }},
-    {.id = Q::idleTime,
-     .details =
-         [](const St& s) {
-             return timeDetails(s.settings.idleTime.value, s.word(offsets::idleTicks));
-         },
-     .json =
-         [](const St& s) {
-             return jsonObject({{"seconds", number(s.settings.idleTime.value)},
-                                {"ticks", number(s.word(offsets::idleTicks))}});
          }},
     {.id = Q::multiplex,
      .details = [](const St& s) { return number(s.settings.multiplex.value); },
@@ -206,6 +173,36 @@ std::string shownValue(const QuestionRow& row, const StoredSettings& stored) {
     return form.value != nullptr ? form.value(stored) : orUnknown(row.defaultText(stored.settings));
 }
 
+// The time field that a row's answer fills, or nothing.
+const FieldRow* timeField(const QuestionRow& row) {
+    if (row.field == FieldId::none || !isTime(fieldRow(row.field).form)) {
+        return nullptr;
+    }
+    return &fieldRow(row.field);
+}
+
+std::string shownDetails(const QuestionRow& row, const StoredSettings& stored) {
+    const ShowForm& form = showForm(row.id);
+    if (form.details != nullptr) {
+        return form.details(stored);
+    }
+    const FieldRow* time = timeField(row);
+    return time != nullptr
+               ? timeDetails(time->member.value(stored.settings), stored.word(time->secondAt))
+               : "";
+}
+
+std::string shownJson(const QuestionRow& row, const StoredSettings& stored) {
+    const ShowForm& form = showForm(row.id);
+    if (form.json != nullptr) {
+        return form.json(stored);
+    }
+    const FieldRow* time = timeField(row);
+    return time != nullptr
+               ? timeJson(*time, time->member.value(stored.settings), stored.word(time->secondAt))
+               : jsonString(shownValue(row, stored));
+}
+
 // The rows that name a setting, in the order of both forms.
 template <typename Visit>
 void forEachSetting(Visit visit) {
@@ -223,9 +220,7 @@ JsonMembers jsonMembers(const std::string& fileName, const StoredSettings& store
         {shownNames::version.key, jsonString(stored.settings.versionDate)},
     };
     forEachSetting([&](const QuestionRow& row) {
-        const ShowForm& form = showForm(row.id);
-        members.push_back({row.key(), form.json != nullptr ? form.json(stored)
-                                                           : jsonString(shownValue(row, stored))});
+        members.push_back({row.key(), shownJson(row, stored)});
     });
     members.push_back({shownNames::masterPassword.key, passwordJson(stored.masterPassword)});
     appendFileBytes(members, fileName);
@@ -242,9 +237,8 @@ std::vector<ShowLine> showLines(const std::string& fileName, const StoredSetting
          visibleFileBytes(stored.settings.versionDate, charset), ""},
     };
     forEachSetting([&](const QuestionRow& row) {
-        const ShowForm& form = showForm(row.id);
-        lines.push_back({std::string(row.settingName), shownValue(row, stored),
-                         form.details != nullptr ? form.details(stored) : ""});
+        lines.push_back(
+            {std::string(row.settingName), shownValue(row, stored), shownDetails(row, stored)});
     });
     lines.push_back(
         {std::string(shownNames::masterPassword.name), passwordText(stored.masterPassword), ""});

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "platform/SecretText.h"
-#include "questions/PasswordDialogue.h"
-#include "questions/QuestionTable.h"
+#include "questions/PasswordStep.h"
 
 namespace sx {
+
+struct QuestionRow;
 
 // Where the question driver takes its answers from and tells what became of them: the keys
 // typed on the screen, or a script (sxconf set).

@@ -3,20 +3,13 @@
 #include <string_view>
 
 #include "platform/SecretText.h"
+#include "questions/PasswordStep.h"
 
 namespace sx {
 
 // The characters a password may hold: these 43 and the carriage return.
 inline constexpr std::string_view legalPasswordChars =
     "abcdefghijklmnopqrstuvwxyz1234567890-= [];,";
-
-enum class PasswordStep {
-    oldPassword,  // proving knowledge of the stored password
-    newPassword,  // the first entry of the new password
-    retype,       // the same entry again
-    accepted,     // newPassword() is the password to store
-    bypassed,     // the password is left alone and nothing is stored
-};
 
 // The steps of the password question as a state machine fed with answers; it knows no screen.
 // Every password it holds, and every form of one it works with, is a secret text or a view

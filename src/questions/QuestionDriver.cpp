@@ -1,6 +1,8 @@
 #include "questions/QuestionDriver.h"
 
 #include "platform/Cp437.h"
+#include "questions/DerivedWarnTime.h"
+#include "questions/PasswordDialogue.h"
 #include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
 
@@ -78,6 +80,7 @@ Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, Settin
             return asked;
         }
     }
+    deriveUnaskedWarnTime(order, settings);
     return Asked::settled;
 }
 

@@ -21,6 +21,8 @@ Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSo
 Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source);
 
 // The questions of an order, each at its turn (see askedAtItsTurn), until one ends the run.
+// When all are settled, a new lock time-out brings its warning time where the order did not
+// ask for one.
 Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, SettingsBlock& settings,
                    AnswerSource& source);
 

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "questions/AnswerChecks.h"
+#include "questions/Modes.h"
 #include "questions/QuestionId.h"
 #include "screen/HelpPage.h"
-#include "screen/SummaryPanel.h"
-#include "settingsfile/Modes.h"
+#include "screen/SummaryLabel.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
@@ -33,6 +34,7 @@ struct QuestionRow {
     QuestionId id{};
     HelpPage help{};
     SummaryLabel summary{};
+    FieldId field = FieldId::none;  // the field of the block that its answer fills
     std::string_view
         settingName{};           // its name on sxconf's command line, in its messages and output
     std::string_view jsonKey{};  // its member in sxconf's JSON, where that is not settingName

@@ -1,6 +1,7 @@
 #include "questions/ScreenAnswers.h"
 
 #include "platform/Cp437.h"
+#include "questions/QuestionTable.h"
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
 #include "screen/ScreenLayout.h"

@@ -8,12 +8,12 @@
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
 #include "platform/ToneGenerator.h"
+#include "questions/Modes.h"
 #include "run/RunOutcome.h"
 #include "screen/HelpPane.h"
 #include "screen/LineEditor.h"
 #include "screen/Names.h"
 #include "screen/SummaryPanel.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {

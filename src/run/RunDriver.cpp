@@ -4,17 +4,18 @@
 #include <array>
 #include <string>
 
-#include "platform/Cp437.h"
 #include "questions/LetterCase.h"
 #include "questions/QuestionDriver.h"
 #include "questions/QuestionTable.h"
 #include "questions/ScreenAnswers.h"
 #include "run/ExitCodes.h"
-#include "run/SettingsReading.h"
-#include "screen/ColourScheme.h"
-#include "screen/ErrorLine.h"
+#include "run/RunContext.h"
+#include "run/TargetLoading.h"
+#include "screen/EndingTexts.h"
+#include "screen/FileQuestion.h"
 #include "screen/Frame.h"
 #include "screen/ScreenLayout.h"
+#include "screen/ShortenedText.h"
 #include "settingsfile/SettingsWriter.h"
 
 namespace sx {
@@ -30,31 +31,10 @@ std::string defaultFileName() {
     return std::string(productName) + ".com";
 }
 
-// A name longer than 27 characters shows as "..." and its last 24 characters.
-std::string shownFileName(const std::string& name) {
-    return name.size() <= 27 ? name : "..." + name.substr(name.size() - 24);
-}
-
-void blankRow(Console& console, int row) {
-    console.moveTo(row, 1);
-    use(console, colours::prompt);
-    console.print(std::string(Console::columns, ' '));
-}
-
 // Asks for the file; on `settled`, the run's file name holds the name to open and its shown
 // file name the name as shown.
 Asked askFileName(RunContext& run) {
-    Console& console = run.console;
-    console.moveTo(layout::fileQuestionRow, 1);
-    use(console, colours::prompt);
-    console.print("  Copy of " + std::string(productName) + " to patch?  (");
-    use(console, colours::defaultValue);
-    console.print(defaultFileName());
-    use(console, colours::prompt);
-    console.print(")");
-    console.moveTo(layout::promptRow, layout::fileNameColumn - 1);
-    console.print(std::string(1, cp437::arrowRight));
-    use(console, colours::input);
+    drawFileQuestion(run.console, defaultFileName());
     std::optional<SecretText> answer = run.editor.readLine(0, false);
     if (!answer) {
         return Asked::exhausted;
@@ -69,30 +49,9 @@ Asked askFileName(RunContext& run) {
 
 // Clears the file question and lists the file as the first summary line.
 void listFileName(RunContext& run, const std::string& shown) {
-    blankRow(run.console, layout::fileQuestionRow);
-    blankRow(run.console, layout::promptRow);
-    run.summary.addSummaryLine(questionRow(QuestionId::fileName).summary, shownFileName(shown));
-}
-
-void showClosingText(RunContext& run) {
-    const std::string p(productName);
-    const std::array<std::string, 7> lines = {
-        "  The parameters you entered above are now in effect for the " + p,
-        "program file you specified.  If " + p + " is already loaded, you'll need to",
-        "remove it from memory using the 'u' command (" + p + " u).  Then simply issue",
-        "the " + p + " command again and the new parameters will take effect.",
-        "REMEMBER, " + p + " can only be safely removed if it's the LAST resident",
-        "program loaded.  If " + p + " is NOT the last TSR loaded, then you must",
-        "remove it using commonly found TSR mamagement utilities or reboot.",
-    };
-    run.pane.clearHelpPane();
-    use(run.console, colours::closing);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        run.console.moveTo(layout::closingRow + static_cast<int>(i), 3);
-        run.console.print(lines[i], true);
-    }
-    run.console.moveTo(layout::errorRow, 1);
-    run.console.print("  End " + std::string(utilityName) + ".");
+    clearFileQuestion(run.console);
+    run.summary.addSummaryLine(questionRow(QuestionId::fileName).summary,
+                               keepingEnd(shown, layout::summaryFileNameWidth));
 }
 
 // The place of a failure with the file's name as the summary line shows it.
@@ -104,37 +63,12 @@ std::string shownPlace(const RunContext& run, std::string place) {
     return place;
 }
 
-// The cause and the place as one row. A long place keeps its end, which says what became of
-// the file; one that does not name the file loses whole words only.
-std::string fittedMessage(const std::string& cause, const std::string& place, bool namesFile) {
-    std::string message = cause + " " + place;
-    if (message.size() <= Console::columns) {
-        return message;
-    }
-    std::size_t kept = Console::columns - cause.size() - 4;
-    std::string end = place.substr(place.size() - kept);
-    std::size_t blank = end.find(' ');
-    if (!namesFile && place[place.size() - kept - 1] != ' ' && blank != std::string::npos) {
-        end.erase(0, blank);
-    }
-    return cause + " ..." + end;
-}
-
-// The report of a failed file operation: cause and place on row 22, a key awaited on row 24.
+// The report of a failed file operation, then a key awaited with the file closed.
 int fatalReport(RunContext& run, const FileStatus& error) {
     std::string place = shownPlace(run, error.place());
     bool namesFile =
         !run.shownFileName.empty() && place.find(run.shownFileName) != std::string::npos;
-    std::string message = fittedMessage(error.cause(), place, namesFile);
-    Console& console = run.console;
-    use(console, colours::error);
-    console.moveTo(layout::errorRow - 1, 1);
-    console.print(std::string(Console::columns, ' '));
-    console.moveTo(layout::errorRow - 1, 1);
-    console.print(message, true);
-    console.print(std::string(Console::columns, ' '));
-    console.moveTo(layout::errorRow + 1, 1);
-    console.print("Hit any key to return to system");
+    showFatalReport(run.console, error.cause(), place, !namesFile);
     run.outcome.ending = RunEnding::failed;
     run.outcome.failure = FileStatus(error.cause(), place);
     run.target.reset();
@@ -144,10 +78,8 @@ int fatalReport(RunContext& run, const FileStatus& error) {
 
 // Blanks the prompt row, then commits the changed settings to the run's target file.
 FileStatus writeChangedSettings(RunContext& run) {
-    run.console.moveTo(layout::promptRow, 1);
-    use(run.console, colours::prompt);
-    run.console.print(std::string(Console::columns, ' '));
-    return commitChangedSettings(*run.target, run.settings, run.modes);
+    clearPromptRow(run.console);
+    return commitChangedSettings(*run.target, run.settings);
 }
 
 // Closes the target file and ends the run with `exitCode`, or with the fatal report when the
@@ -159,11 +91,7 @@ int closeAndEnd(RunContext& run, int exitCode) {
 
 // The "!" exit: abort message, target file closed, exit code 1.
 int abandonRun(RunContext& run) {
-    run.pane.clearHelpPane();
-    use(run.console, colours::error);
-    run.console.moveTo(layout::errorRow, 1);
-    run.console.print(std::string(utilityName) + " aborted!  " + std::string(productName) +
-                      " program file unchanged.");
+    showAbandonLine(run.console, run.pane);
     run.outcome.ending = RunEnding::abandoned;
     return closeAndEnd(run, exitCodes::abandoned);
 }
@@ -180,8 +108,8 @@ bool openAndRead(RunContext& run, int& exitCode) {
     FileStatus status = run.files.openReadWrite(run.fileName, run.target);
     ReadResult read = ReadResult::failed;
     if (status.ok()) {
-        read = readSettings(run.console, run.pane, *run.target, run.shownFileName, run.modes.master,
-                            run.settings, status);
+        read = loadTargetSettings(run.console, run.pane, *run.target, run.shownFileName,
+                                  run.modes.master, run.settings, status);
     }
     if (read == ReadResult::failed) {
         exitCode = fatalReport(run, status);
@@ -214,7 +142,7 @@ int runQuestionsAndWrite(RunContext& run) {
     }
     run.outcome.ending = RunEnding::completed;
     run.outcome.written = changedSettings(run.settings);
-    showClosingText(run);
+    showClosingText(run.console, run.pane);
     FileStatus closed = closeAfterCommit(*run.target, run.settings, run.fileName);
     return closed.ok() ? exitCodes::completed : fatalReport(run, closed);
 }

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "run/RunContext.h"
+#include "platform/Platform.h"
+#include "questions/Modes.h"
 #include "run/RunOutcome.h"
 
 namespace sx {

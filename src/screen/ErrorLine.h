@@ -6,9 +6,9 @@
 
 namespace sx {
 
-// Shows a message (at most 77 characters) on row 23 from column 3 in the error colour.
+// Shows a message on the error row from its column in the error colour; it must fit the row.
 void showError(Console& console, std::string_view message);
-// Blanks row 23 from column 3 through column 80.
+// Blanks the error row from its column through the last.
 void clearError(Console& console);
 
 }  // namespace sx

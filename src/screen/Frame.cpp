@@ -6,7 +6,7 @@
 #include "screen/ColourScheme.h"
 #include "screen/Names.h"
 #include "screen/ScreenLayout.h"
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/BlockLayout.h"
 
 namespace sx {
 namespace {

@@ -5,7 +5,8 @@
 
 namespace sx {
 
-// Seven lines of the current help page on rows 15-21, with a bar and "more" marks.
+// Seven lines of the current help page from the help pane's top row, with a bar and "more"
+// marks.
 class HelpPane {
 public:
     explicit HelpPane(Console& console) : console_(console) {}
@@ -13,7 +14,7 @@ public:
     // Shows a page from its first line.
     void showHelp(HelpPage page);
     void drawHelpPane();
-    // Blanks rows 15-22.
+    // Blanks the pane and the row below it.
     void clearHelpPane();
     // Scroll by one line and redraw; false (and nothing changes) at the page's end.
     bool scrollUp();

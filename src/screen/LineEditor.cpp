@@ -14,7 +14,8 @@ namespace {
 
 constexpr char glyph = cp437::shadeMedium;
 constexpr char mask = cp437::bulletOperator;
-// The glyph may stand in column 79 at most, so a field never reaches the last column.
+// The cursor stands right behind the glyph: with the cursor in the last column the glyph stands
+// in the one before, and the field takes no more characters, so it never reaches the last column.
 constexpr int lastCursorColumn = Console::columns;
 // Room for the longest field (column 1 to 79).
 constexpr std::size_t fieldCapacity = Console::columns;

@@ -4,20 +4,15 @@
 #include <string_view>
 
 #include "platform/Console.h"
+#include "screen/SummaryLabel.h"
 
 namespace sx {
-
-// The label of a summary line: its text, then a dot leader through column 39 of its half and
-// a blank, or only through `leaderEnd` where a long value follows.
-struct SummaryLabel {
-    std::string_view text;
-    std::size_t leaderEnd = 39;
-};
 
 // The label as it is printed: 40 characters, or leaderEnd.
 std::string summaryLabel(const SummaryLabel& label);
 
-// Two columns of settled answers on rows 4-11, filled top to bottom, left to right.
+// Two columns of settled answers from the summary's top row down to the row above its wrap
+// row, filled top to bottom, left to right.
 class SummaryPanel {
 public:
     explicit SummaryPanel(Console& console) : console_(console) {}

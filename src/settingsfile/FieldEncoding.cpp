@@ -17,32 +17,12 @@ std::uint16_t wordOf(std::uint8_t low, std::uint8_t high) {
     return static_cast<std::uint16_t>(low | (high << 8));
 }
 
-std::array<std::uint8_t, 4> secondsDigits(int seconds) {
-    auto value = static_cast<unsigned>(seconds);
-    std::array<std::uint8_t, 4> digits{};
-    unsigned divisor = 1000;
-    for (std::uint8_t& digit : digits) {
-        digit = static_cast<std::uint8_t>('0' + value / divisor % 10);
-        divisor /= 10;
-    }
-    return digits;
-}
-
 std::uint8_t passwordByte(char character) {
     return static_cast<std::uint8_t>(255U - static_cast<unsigned char>(character));
 }
 
 char passwordCharacter(std::uint8_t byte) {
     return static_cast<char>(255 - byte);
-}
-
-unsigned passwordOffset(PasswordField field) {
-    return field == PasswordField::master ? offsets::masterPassword : offsets::unlockPassword;
-}
-
-unsigned passwordLengthOffset(PasswordField field) {
-    return field == PasswordField::master ? offsets::masterPasswordLength
-                                          : offsets::unlockPasswordLength;
 }
 
 std::array<std::uint16_t, 5> popupRowOffsets(Corner corner) {

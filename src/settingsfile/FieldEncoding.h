@@ -7,8 +7,8 @@
 
 namespace sx {
 
-// How each field of the block holds its value, for the reader, the stager, the sample maker
-// and the consistency checks alike.
+// The encodings that the fields of the block share (see FieldTable.h for which field has which),
+// for the reader, the stager and the consistency checks alike.
 
 // The clock interrupts that can be hooked.
 namespace clockVectors {
@@ -28,15 +28,10 @@ inline constexpr int longest = 3599;
 std::array<std::uint8_t, 2> wordBytes(unsigned value);
 std::uint16_t wordOf(std::uint8_t low, std::uint8_t high);
 
-// Whole seconds as four ASCII digits.
-std::array<std::uint8_t, 4> secondsDigits(int seconds);
-
 // Password characters are stored complemented; the bytes behind the password are blanks.
 inline constexpr std::uint8_t unusedPasswordByte = ' ';
 std::uint8_t passwordByte(char character);
 char passwordCharacter(std::uint8_t byte);
-unsigned passwordOffset(PasswordField field);
-unsigned passwordLengthOffset(PasswordField field);
 
 // The screen-buffer offsets of the pop-up window's four rows and of its shadow row.
 std::array<std::uint16_t, 5> popupRowOffsets(Corner corner);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "settingsfile/FieldEncoding.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/StagedBytes.h"
 
 namespace sx {
@@ -22,18 +22,13 @@ constexpr std::string_view programTail =
 // The factory settings, every one to be written, with no unlock password.
 SettingsBlock factorySettings() {
     SettingsBlock s;
+    for (const FieldRow& field : fieldRows()) {
+        if (field.member.change != nullptr) {
+            field.member.change(s, field.factory);
+        }
+    }
     s.password.change(SecretText());
-    s.lockTimeout.change(300);
-    s.warnTime.change(285);
-    s.blankTime.change(0);
-    s.idleTime.change(5);
-    s.warnBeep.change(4);
-    s.alertBeep.change(4);
-    s.popup.change(1);
-    s.popupCorner.change({5, 11});
-    s.multiplex.change(0xCC);
-    s.clockVector.change(clockVectors::soft);
-    s.hotkeyMask.change(10);
+    s.popupCorner.change(factoryCorner);
     return s;
 }
 

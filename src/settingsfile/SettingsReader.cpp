@@ -4,6 +4,7 @@
 #include <string>
 
 #include "settingsfile/FieldEncoding.h"
+#include "settingsfile/FieldTable.h"
 
 namespace sx {
 namespace {
@@ -45,30 +46,35 @@ int readDigits(ByteSource& file, unsigned offset, unsigned count) {
     return value;
 }
 
-SecretText readPassword(ByteSource& file, PasswordField field) {
+SecretText readPassword(ByteSource& file, const FieldRow& field) {
     // A length above the field's capacity reads the field and never what lies behind it.
-    unsigned length =
-        std::min<unsigned>(file.readByte(passwordLengthOffset(field)), offsets::passwordCapacity);
+    unsigned length = std::min<unsigned>(file.readByte(field.secondAt), offsets::passwordCapacity);
     SecretText password;
     for (unsigned i = 0; i < length; ++i) {
-        password.push_back(passwordCharacter(file.readByte(passwordOffset(field) + i)));
+        password.push_back(passwordCharacter(file.readByte(field.at + i)));
     }
     return password;
 }
 
-void decodeOtherSettings(ByteSource& file, SettingsBlock& s) {
-    s.lockTimeout.value = readDigits(file, offsets::lockTimeoutSecs, 4);
-    s.warnTime.value = readDigits(file, offsets::warnTimeSecs, 4);
-    s.blankTime.value = readDigits(file, offsets::blankTimeSecs, 4);
-    s.warnBeep.value = file.readByte(offsets::warnBeepTicks);
-    s.popup.value = file.readByte(offsets::popupEnabled);
-    s.popupCorner.value.row = file.readByte(offsets::popupRow);
-    s.popupCorner.value.column = file.readByte(offsets::popupCol);
-    s.alertBeep.value = file.readByte(offsets::alertBeepTicks);
-    s.idleTime.value = readDigits(file, offsets::idleSecs, 1);
-    s.multiplex.value = file.readByte(offsets::multiplexId);
-    s.clockVector.value = file.readByte(offsets::clockVector);
-    s.hotkeyMask.value = file.readByte(offsets::hotkeyMask);
+void readField(ByteSource& file, const FieldRow& field, SettingsBlock& s) {
+    switch (field.form) {
+        case FieldForm::byte:
+            field.member.fill(s, file.readByte(field.at));
+            break;
+        case FieldForm::time:
+        case FieldForm::shortTime:
+            field.member.fill(s, readDigits(file, field.at, valueLength(field.form)));
+            break;
+        case FieldForm::password:
+            if (field.password == s.passwordField) {
+                s.password.value = readPassword(file, field);
+            }
+            break;
+        case FieldForm::corner:
+            s.popupCorner.value.row = file.readByte(field.at);
+            s.popupCorner.value.column = file.readByte(field.at + 1);
+            break;
+    }
 }
 
 ReadResult decodeBlock(ByteSource& file, bool masterMode, SettingsBlock& settings) {
@@ -80,9 +86,10 @@ ReadResult decodeBlock(ByteSource& file, bool masterMode, SettingsBlock& setting
         return ReadResult::versionMismatch;
     }
     settings.passwordField = masterMode ? PasswordField::master : PasswordField::unlock;
-    settings.password.value = readPassword(file, settings.passwordField);
-    if (!masterMode) {
-        decodeOtherSettings(file, settings);
+    for (const FieldRow& field : fieldRows()) {
+        if (!masterMode || field.form == FieldForm::password) {
+            readField(file, field, settings);
+        }
     }
     return ReadResult::ok;
 }

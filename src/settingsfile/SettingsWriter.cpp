@@ -6,26 +6,6 @@
 
 namespace sx {
 
-int derivedWarnTime(int lockTimeoutSecs) {
-    struct Step {
-        int from;
-        int lead;
-    };
-    static constexpr Step steps[] = {{31, 15}, {26, 10}, {21, 8}, {16, 6}, {11, 4}};
-    for (const Step& step : steps) {
-        if (lockTimeoutSecs >= step.from) {
-            return lockTimeoutSecs - step.lead;
-        }
-    }
-    return lockTimeoutSecs - 2;
-}
-
-void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode) {
-    if (!detailedMode && !masterMode && settings.lockTimeout.changed) {
-        settings.warnTime.change(derivedWarnTime(settings.lockTimeout.value));
-    }
-}
-
 namespace {
 
 FileStatus changedSinceRead() {
@@ -71,11 +51,10 @@ bool anyChanged(const SettingsBlock& settings) {
 
 }  // namespace
 
-FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes) {
+FileStatus commitChangedSettings(TargetFile& file, const SettingsBlock& settings) {
     if (FileStatus unchanged = checkUnchanged(file, settings.asRead); !unchanged.ok()) {
         return unchanged;
     }
-    deriveWarnTime(settings, modes.detailed, modes.master);
     std::vector<StagedByte> staged = stageChangedSettings(settings);
     WipeOnExit wipeStaged(staged);
     FileStatus committed = commitInPlace(file, staged);

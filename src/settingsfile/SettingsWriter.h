@@ -1,23 +1,15 @@
 #pragma once
 
 #include "platform/FileSystem.h"
-#include "settingsfile/Modes.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
 
-// The warning time that goes with a lock time-out of T seconds when the warning question was
-// not asked.
-int derivedWarnTime(int lockTimeoutSecs);
-// Without detailedMode and masterMode, a changed lock time-out brings a derived warning time.
-void deriveWarnTime(SettingsBlock& settings, bool detailedMode, bool masterMode);
-
-// Derives the warning time where the modes call for it and puts every changed setting into the
-// open file in one commit (see commitInPlace); the staged bytes are wiped afterwards, however
-// the commit ends. Nothing is written when the file is no longer the one opened or its
-// settings block no longer holds the bytes read at the start (another program changed it).
-// Touches no screen; returns what became of the commit.
-FileStatus commitChangedSettings(TargetFile& file, SettingsBlock& settings, const Modes& modes);
+// Puts every changed setting into the open file in one commit (see commitInPlace); the staged
+// bytes are wiped afterwards, however the commit ends. Nothing is written when the file is no
+// longer the one opened or its settings block no longer holds the bytes read at the start (another
+// program changed it). Touches no screen; returns what became of the commit.
+FileStatus commitChangedSettings(TargetFile& file, const SettingsBlock& settings);
 
 // Closes the file after commitChangedSettings succeeded. When it wrote settings, a failure says
 // that they were written and flushed (on a network file system they may still not have reached

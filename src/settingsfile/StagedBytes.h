@@ -14,9 +14,8 @@ struct StagedByte {
     bool operator==(const StagedByte&) const = default;
 };
 
-// The bytes of every changed setting, encoded, in the fixed order of the settings (lock
-// time-out, password, warning, blanking, warning tone, pop-up, its corner, advisory tone,
-// idle time, multiplex number, clock, hotkey). Nothing for a setting the run did not change.
+// The bytes of every changed setting, encoded, in the order of the field table. Nothing for a
+// setting the run did not change.
 std::vector<StagedByte> stageChangedSettings(const SettingsBlock& settings);
 
 }  // namespace sx

@@ -4,11 +4,14 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
+#include "support/AnswerKeys.h"
 
 namespace sx {
 namespace {
 
 using test::Bytes;
+using Q = QuestionId;
+using test::answerKeys;
 using test::runConfWith;
 using test::TestRun;
 
@@ -148,9 +151,22 @@ TEST(ConfCheck, FilesWrittenByTheDialogueAreSound) {
         std::string keys;
     };
     const Case cases[] = {
-        {"-all", "\r10:00\rabcd\rabcd\r09:30\r16\rn\r59:59\r18\racl\r9\rff\rh\r"},
-        {"", "\r00:06\r@abcdefghijklmn\r@abcdefghijklmn\r"},
-        {"", "\r59:59\rabcd\rabcd\r"},
+        {"-all", answerKeys({.detailed = true},
+                            {{Q::lockTimeout, "10:00"},
+                             {Q::password, "abcd\rabcd"},
+                             {Q::warnTime, "09:30"},
+                             {Q::warnBeep, "16"},
+                             {Q::popup, "n"},
+                             {Q::blankTime, "59:59"},
+                             {Q::alertBeep, "18"},
+                             {Q::hotkey, "acl"},
+                             {Q::idleTime, "9"},
+                             {Q::multiplex, "ff"},
+                             {Q::clock, "h"}},
+                            {Q::popupPos})},
+        {"", answerKeys({}, {{Q::lockTimeout, "00:06"},
+                             {Q::password, "@abcdefghijklmn\r@abcdefghijklmn"}})},
+        {"", answerKeys({}, {{Q::lockTimeout, "59:59"}, {Q::password, "abcd\rabcd"}})},
     };
     for (const auto& c : cases) {
         TestRun t;

@@ -6,12 +6,15 @@
 
 #include "conf/ConfRun.h"
 #include "settingsfile/SampleFile.h"
+#include "support/AnswerKeys.h"
 #include "support/FaultyFiles.h"
 #include "support/StackScan.h"
 
 namespace sx {
 namespace {
 
+using Q = QuestionId;
+using test::answerKeys;
 using test::Bytes;
 using test::Faults;
 using test::FaultyFileSystem;
@@ -31,6 +34,9 @@ struct SameAnswers {
     bool changes = true;  // whether the file's bytes change at all
 };
 
+constexpr Modes all{.detailed = true};
+constexpr Modes normal{};
+
 void noPatch(Bytes&) {}
 void storedPassword(Bytes& b) {
     storePassword(b, 10, "xyzw\r");
@@ -43,75 +49,105 @@ void oddlyPaddedPassword(Bytes& b) {
 
 TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
     const SameAnswers cases[] = {
-        {"Enter everywhere", noPatch, "-all", "\r\r$\r\r\r\r\r\r\r\r\r\r\r", {"clock="}, "", false},
+        {"Enter everywhere",
+         noPatch,
+         "-all",
+         answerKeys(all, {{Q::password, "$"}}),
+         {"clock="},
+         "",
+         false},
         {"new lock time-out, warning checked against it",
          noPatch,
          "-all",
-         "\r10:00\r$\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::lockTimeout, "10:00"}, {Q::password, "$"}}),
          {"lock=10:00"},
          ""},
         {"every setting",
          noPatch,
          "-all",
-         "\r10:00\rabcd\rabcd\r09:30\r6\ry\r07:20\r02:00\r0\rrc\r3\rd0\rh\r",
+         answerKeys(all, {{Q::lockTimeout, "10:00"},
+                          {Q::password, "abcd\rabcd"},
+                          {Q::warnTime, "09:30"},
+                          {Q::warnBeep, "6"},
+                          {Q::popup, "y"},
+                          {Q::popupPos, "07:20"},
+                          {Q::blankTime, "02:00"},
+                          {Q::alertBeep, "0"},
+                          {Q::hotkey, "rc"},
+                          {Q::idleTime, "3"},
+                          {Q::multiplex, "d0"},
+                          {Q::clock, "h"}}),
          {"lock=10:00", "warn=09:30", "warn-beep=6", "popup=y", "popup-pos=07:20", "blank=02:00",
           "alert-beep=0", "hotkey=rc", "idle=3", "multiplex=d0", "clock=h", "password"},
          "abcd\n"},
         {"answers in other forms",
          noPatch,
          "-all",
-         "\r00:30\r@Secret99\r@Secret99\r00x20\r4\rNah\r02:00\r18\rLRCA\r9\rCc\rSoft\r",
+         answerKeys(all,
+                    {{Q::lockTimeout, "00:30"},
+                     {Q::password, "@Secret99\r@Secret99"},
+                     {Q::warnTime, "00x20"},
+                     {Q::warnBeep, "4"},
+                     {Q::popup, "Nah"},
+                     {Q::blankTime, "02:00"},
+                     {Q::alertBeep, "18"},
+                     {Q::hotkey, "LRCA"},
+                     {Q::idleTime, "9"},
+                     {Q::multiplex, "Cc"},
+                     {Q::clock, "Soft"}},
+                    {Q::popupPos}),
          {"password", "clock=Soft", "multiplex=Cc", "hotkey=LRCA", "alert-beep=18", "blank=02:00",
           "popup=Nah", "warn-beep=4", "warn=00x20", "lock=00:30", "idle=9"},
          "@Secret99\n"},
         {"warning off skips its beep",
          noPatch,
          "-all",
-         "\r\r$\r00:00\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}, {Q::warnTime, "00:00"}}, {Q::warnBeep}),
          {"warn=00:00"},
          ""},
         {"stored password kept by Enter",
          oddlyPaddedPassword,
          "-all",
-         "\r\r\r\r\r\r\r\r\r\r7\r\r\r",
+         answerKeys(all, {{Q::idleTime, "7"}}),
          {"idle=7"},
          ""},
         {"stored password kept, named with an empty line",
          oddlyPaddedPassword,
          "-all",
-         "\r\r\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all),
          {"password"},
          "\n"},
         {"no password, bypassed with $",
          noPatch,
          "-all",
-         "\r\r$\r\r\r\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}}),
          {"password"},
          "$\n",
          false},
         {"a value in UTF-8 counts its characters as typed",
          noPatch,
          "-all",
-         "\r\r$\r\r\ry\x82\x82\r\r\r\r\r\r\r\r",
+         answerKeys(all, {{Q::password, "$"}, {Q::popup, "y\x82\x82"}}),
          {"popup=y\xc3\xa9\xc3\xa9"},
          "",
          false},
         {"normal run: derived warning",
          storedPassword,
          "",
-         "\r00:30\r\r",
+         answerKeys(normal, {{Q::lockTimeout, "00:30"}}),
          {"--normal", "lock=00:30"},
          ""},
         {"normal run: new password",
          storedPassword,
          "",
-         "\r\rXYZW\rnewpass\rnewpass\r",
+         answerKeys(normal, {{Q::password, "XYZW\rnewpass\rnewpass"}}),
          {"--normal", "password"},
          "XYZW\nnewpass\n"},
         {"normal run: both, no password stored",
          noPatch,
          "",
-         "\r00:06\r@abcdefghijklmn\r@abcdefghijklmn\r",
+         answerKeys(normal,
+                    {{Q::lockTimeout, "00:06"}, {Q::password, "@abcdefghijklmn\r@abcdefghijklmn"}}),
          {"--normal", "lock=00:06", "password"},
          "@abcdefghijklmn\r\n"},
     };
@@ -129,6 +165,24 @@ TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
         EXPECT_EQ(t.fileBytes("Set.com"), t.fileBytes()) << c.what;
         EXPECT_EQ(t.fileBytes("Set.com") != before, c.changes) << c.what;
     }
+}
+
+// A normal run asks no warning time: a new lock time-out brings its own along, with set as
+// with --dry-run.
+TEST(ConfSet, ANewLockTimeOutOfANormalRunBringsItsWarningTime) {
+    TestRun t;
+    t.writeSample(storedPassword, "Set.com");
+    std::string file = (t.dir / "Set.com").string();
+    auto dry = runConfWith({"set", "--dry-run", "--normal", file, "lock=00:30"});
+    EXPECT_NE(dry.out.find("warn: 04:45 (285 seconds, tick word 5187) -> "
+                           "00:20 (20 seconds, tick word 364)\n"),
+              std::string::npos)
+        << dry.out;
+    auto set = runConfWith({"set", "--normal", file, "lock=00:30"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    Bytes after = t.fileBytes("Set.com");
+    EXPECT_EQ(std::string(after.begin() + 72, after.begin() + 76), "0020");
+    EXPECT_EQ(after[34] | after[35] << 8, 364);
 }
 
 TEST(ConfSet, ARefusedValueShowsItsQuestionsMessageAndWritesNothing) {

@@ -4,10 +4,13 @@
 
 #include "conf/ConfRun.h"
 #include "conf/ShowReport.h"
+#include "support/AnswerKeys.h"
 
 namespace sx {
 namespace {
 
+using Q = QuestionId;
+using test::answerKeys;
 using test::runConfWith;
 using test::TestRun;
 
@@ -69,7 +72,18 @@ TEST(ConfShow, FilesWrittenByTheDialogueShowWhatWasAnswered) {
     };
     const Case cases[] = {
         {"-all",
-         "\r10:00\rabcd\rabcd\r09:30\r6\ry\r07:20\r02:00\r0\rrc\r3\rd0\rh\r",
+         answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
+                                         {Q::password, "abcd\rabcd"},
+                                         {Q::warnTime, "09:30"},
+                                         {Q::warnBeep, "6"},
+                                         {Q::popup, "y"},
+                                         {Q::popupPos, "07:20"},
+                                         {Q::blankTime, "02:00"},
+                                         {Q::alertBeep, "0"},
+                                         {Q::hotkey, "rc"},
+                                         {Q::idleTime, "3"},
+                                         {Q::multiplex, "d0"},
+                                         {Q::clock, "h"}}),
          {"lock             10:00    600 seconds, tick word 10920",
           "password         set, 4 characters, ends with a carriage return",
           "warn             09:30    570 seconds, tick word 10374",
@@ -80,12 +94,12 @@ TEST(ConfShow, FilesWrittenByTheDialogueShowWhatWasAnswered) {
           "multiplex        D0       208", "clock            hard     interrupt 8h",
           "master-password  none"}},
         {"",
-         "\r00:30\r@abcdefgh\r@abcdefgh\r",
+         answerKeys({}, {{Q::lockTimeout, "00:30"}, {Q::password, "@abcdefgh\r@abcdefgh"}}),
          {"lock             00:30    30 seconds, tick word 546",
           "password         set, 8 characters, no carriage return",
           "warn             00:20    20 seconds, tick word 364"}},
         {"-masterkey",
-         "\rboss1\rboss1\r",
+         answerKeys({.master = true}, {{Q::password, "boss1\rboss1"}}),
          {"password         none",
           "master-password  set, 5 characters, ends with a carriage return",
           "lock             05:00    300 seconds, tick word 5460"}},

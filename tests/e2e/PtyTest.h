@@ -42,8 +42,6 @@ protected:
     void writeSample(const std::string& name = "Sentinex.com");
     std::vector<char> fileBytes(const std::string& name = "Sentinex.com") const;
 
-    // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
-    // terminal's cursor right behind it.
     // The screen of the same run in memory: the command tail's arguments, the keys typed at
     // once (then the interrupt key, which Ctrl-C and the signals that abandon a run amount
     // to), on a fresh sample file of its own; it stops where the keys run out.
@@ -56,6 +54,8 @@ protected:
                                                       int rows = Console::rows,
                                                       ColourDepth depth = ColourDepth::sixteen);
 
+    // The field waits for a key: its cursor glyph at `glyphColumn` of the prompt row, the
+    // terminal's cursor right behind it.
     static bool fieldWaits(PtyRun& run, int glyphColumn);
     static bool waitForField(PtyRun& run, int glyphColumn);
     static bool rowStartsWith(PtyRun& run, int row, std::string_view text);

@@ -7,13 +7,14 @@
 
 #include "platform/Console.h"
 #include "platform/MemoryKeyboard.h"
-#include "platform/terminal/PosixFileSystem.h"
 #include "platform/RecordedTones.h"
+#include "platform/terminal/PosixFileSystem.h"
+#include "questions/DerivedWarnTime.h"
 #include "run/RunDriver.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/HotkeyNames.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsBlock.h"
-#include "settingsfile/SettingsWriter.h"
 #include "settingsfile/Ticks.h"
 
 namespace sx::fuzz {
@@ -21,7 +22,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr unsigned blockStart = 10;
+constexpr unsigned blockStart = offsets::blockStart;
 constexpr unsigned blockLength = offsets::blockEnd - blockStart;
 
 struct Session {
@@ -259,6 +260,26 @@ std::string checkTimes(const Bytes& before, const Bytes& after, bool detailed) {
     return {};
 }
 
+// The bytes of the block that no field takes: the version date and the spare bytes.
+std::vector<unsigned> unwrittenOffsets() {
+    std::vector<bool> taken(offsets::blockEnd, false);
+    for (const FieldRow& field : fieldRows()) {
+        for (unsigned i = 0; i < valueLength(field.form); ++i) {
+            taken[field.at + i] = true;
+        }
+        for (unsigned i = 0; i < secondLength(field.form); ++i) {
+            taken[field.secondAt + i] = true;
+        }
+    }
+    std::vector<unsigned> unwritten;
+    for (unsigned offset = blockStart; offset < offsets::blockEnd; ++offset) {
+        if (!taken[offset]) {
+            unwritten.push_back(offset);
+        }
+    }
+    return unwritten;
+}
+
 std::string checkBytes(const Bytes& before, const Bytes& after, bool detailed, bool master) {
     if (std::string times = checkTimes(before, after, detailed); !times.empty()) {
         return times;
@@ -300,8 +321,10 @@ std::string checkBytes(const Bytes& before, const Bytes& after, bool detailed, b
             return "pop-up corner written out of range or without its row offsets";
         }
     }
-    if (changed(before, after, {26, 49}) || changedRange(before, after, 81, 7)) {
-        return "a byte that is never written changed";
+    for (unsigned offset : unwrittenOffsets()) {
+        if (before[offset] != after[offset]) {
+            return "a byte that is never written changed";
+        }
     }
     return {};
 }

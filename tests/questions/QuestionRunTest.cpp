@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "questions/QuestionTable.h"
+#include "support/AnswerKeys.h"
 #include "support/ScreenRows.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
@@ -12,6 +13,7 @@
 namespace sx {
 namespace {
 
+using test::answerKeys;
 using test::Bytes;
 using test::TestRun;
 using Changes = std::map<std::uint32_t, unsigned>;
@@ -110,7 +112,7 @@ TEST(NormalRun, WritesLockTimeOutDerivedWarningAndPasswordInPlace) {
 TEST(NormalRun, EnterEverywhereLeavesTheFileAsItWas) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });
-    t.keys.type("\r\r\r");
+    t.keys.type(answerKeys({}));
     EXPECT_EQ(t.run(), 2);
     EXPECT_EQ(t.fileBytes(), before);
     EXPECT_EQ(t.row(5).substr(34, 5), "05:00");
@@ -144,16 +146,13 @@ TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
 }
 
-// Every question of "-all" answered with Enter, the password kept.
-const char* const allKept = "\r\r\r\r\r\r\r\r\r\r\r\r\r";
-
 TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) {
         storePassword(b, 10, "secret\r");
         b[29] = 0;  // the pop-up is off, and its corner is asked all the same
     });
-    t.keys.type(allKept);
+    t.keys.type(answerKeys({.detailed = true}));  // the stored password kept too
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
     // Thirteen lines, the pop-up's corner asked although the pop-up is off.
@@ -173,7 +172,10 @@ TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
 TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
     TestRun t;
     Bytes before = t.writeSample();
-    t.keys.type("\r\r").type("$\r").type("00:00\r").type("n\r").type("\r\r\r\r\r\r");
+    t.keys.type(answerKeys(
+        {.detailed = true},
+        {{QuestionId::password, "$"}, {QuestionId::warnTime, "00:00"}, {QuestionId::popup, "n"}},
+        {QuestionId::warnBeep, QuestionId::popupPos}));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 72, "0000");
@@ -196,19 +198,19 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
 TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
-    t.keys.type("\r")
-        .type("10:00\r")
-        .type("Abcd\rabcd\r")
-        .type("09:00\r")
-        .type("16\r")
-        .type("y\r")
-        .type("21:57\r")
-        .type("59:59\r")
-        .type("18\r")
-        .type("rcla\r")
-        .type("9\r")
-        .type("fb\r")
-        .type("h\r");
+    using Q = QuestionId;
+    t.keys.type(answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
+                                                {Q::password, "Abcd\rabcd"},
+                                                {Q::warnTime, "09:00"},
+                                                {Q::warnBeep, "16"},
+                                                {Q::popup, "y"},
+                                                {Q::popupPos, "21:57"},
+                                                {Q::blankTime, "59:59"},
+                                                {Q::alertBeep, "18"},
+                                                {Q::hotkey, "rcla"},
+                                                {Q::idleTime, "9"},
+                                                {Q::multiplex, "fb"},
+                                                {Q::clock, "h"}}));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 68, "0600");
@@ -239,7 +241,8 @@ TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
 }
 
 TEST(DetailedRun, BangAtAnyPromptLeavesTheFileAsItWas) {
-    const std::size_t prompts = std::string(allKept).size();
+    // One Enter per prompt: the file's, then each question's with the stored password kept.
+    const std::size_t prompts = answerKeys({.detailed = true}).size();
     for (std::size_t answered = 0; answered < prompts; ++answered) {
         TestRun t;
         Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -202,14 +203,12 @@ TEST_F(HelpPaneTest, ScrollingShowsTheLinesFromFirstLineAndTheMatchingMarks) {
     }
 }
 
-// firstLine stays within 1 .. max(1, lines - 6); at either end a scroll fails and the screen
-// stays exactly as it was.
+// Seven lines show at a time, so firstLine stays within 1 .. max(1, the page's lines - 6); at
+// either end a scroll fails and the screen stays exactly as it was.
 TEST_F(HelpPaneTest, ScrollingStopsAtBothEndsOfEveryPage) {
-    // Pages 1-13 hold 10, 6, 15, 8, 5, 8, 10, 10, 9, 7, 10, 18 and 9 lines.
-    const int lastFirstLines[questionCount] = {4, 1, 9, 2, 1, 2, 4, 4, 3, 1, 4, 12, 3};
     for (int number = 1; number <= questionCount; ++number) {
         auto page = static_cast<QuestionId>(number);
-        int lastFirstLine = lastFirstLines[number - 1];
+        int lastFirstLine = std::max(1, static_cast<int>(lines(page).size()) - 6);
         show(page);
         std::string top = screenDump(console);
         EXPECT_FALSE(pane.scrollUp()) << "page " << number;

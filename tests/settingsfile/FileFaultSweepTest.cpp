@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/AnswerKeys.h"
 #include "support/ScreenText.h"
 #include "support/TestRun.h"
 
@@ -102,8 +103,21 @@ FileStatus SweepFiles::openReadOnly(const std::string& name, std::unique_ptr<Tar
 }
 
 // A "-all" run that changes every setting.
-constexpr const char* allAnswers =
-    "\r10:00\rabcd\rabcd\r09:30\r8\ry\r06:02\r01:00\r9\rca\r3\rcd\rh\r";
+std::string allAnswers() {
+    using Q = QuestionId;
+    return test::answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
+                                                 {Q::password, "abcd\rabcd"},
+                                                 {Q::warnTime, "09:30"},
+                                                 {Q::warnBeep, "8"},
+                                                 {Q::popup, "y"},
+                                                 {Q::popupPos, "06:02"},
+                                                 {Q::blankTime, "01:00"},
+                                                 {Q::alertBeep, "9"},
+                                                 {Q::hotkey, "ca"},
+                                                 {Q::idleTime, "3"},
+                                                 {Q::multiplex, "cd"},
+                                                 {Q::clock, "h"}});
+}
 
 struct SweepResult {
     int exitCode;
@@ -120,7 +134,7 @@ SweepResult runFailingAt(int failAt) {
     result.before = t.writeSample();
     SweepFiles files(t.files, failAt);
     t.fileSystem = &files;
-    t.keys.type(allAnswers).type("x");
+    t.keys.type(allAnswers()).type("x");
     result.exitCode = t.run("-all");
     result.after = t.fileBytes();
     result.syncedAt = files.syncedAt;

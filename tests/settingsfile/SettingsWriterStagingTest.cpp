@@ -2,7 +2,6 @@
 
 #include "questions/QuestionCycle.h"
 #include "questions/QuestionTable.h"
-#include "settingsfile/SettingsWriter.h"
 #include "settingsfile/StagedBytes.h"
 
 namespace sx {
@@ -195,41 +194,6 @@ TEST(StageChangedSettings, KeepsTheFixedOrderOfTheSettings) {
         offsets.push_back(b.offset);
     }
     EXPECT_EQ(offsets, expected);
-}
-
-TEST(DeriveWarnTime, FollowsTheLockTimeOutSteps) {
-    const std::pair<int, int> cases[] = {
-        {6, 4},   {10, 8},  {11, 7},  {15, 11}, {16, 10}, {20, 14},     {21, 13},
-        {25, 17}, {26, 16}, {30, 20}, {31, 16}, {90, 75}, {3599, 3584},
-    };
-    for (auto [lock, warn] : cases) {
-        EXPECT_EQ(derivedWarnTime(lock), warn) << lock;
-    }
-}
-
-TEST(DeriveWarnTime, OnlyForAChangedLockTimeOutInNormalMode) {
-    struct Case {
-        bool lockChanged, detailed, master, derives;
-    };
-    const Case cases[] = {
-        {true, false, false, true},
-        {false, false, false, false},
-        {true, true, false, false},
-        {true, false, true, false},
-    };
-    for (const auto& c : cases) {
-        SettingsBlock s = unlockSettings();
-        s.lockTimeout = {90, c.lockChanged};
-        s.warnTime.value = 0;
-        deriveWarnTime(s, c.detailed, c.master);
-        EXPECT_EQ(s.warnTime.changed, c.derives);
-        EXPECT_EQ(s.warnTime.value, c.derives ? 75 : 0);
-    }
-    SettingsBlock s = unlockSettings();
-    s.lockTimeout.change(90);
-    deriveWarnTime(s, false, false);
-    EXPECT_EQ(staged(s), run(68, {'0', '0', '9', '0'}) + run(32, {102, 6}) +
-                             run(72, {'0', '0', '7', '5'}) + run(34, {85, 5}));
 }
 
 }  // namespace

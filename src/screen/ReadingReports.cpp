@@ -1,13 +1,18 @@
-#include "run/SettingsReading.h"
+#include "screen/ReadingReports.h"
 
 #include <string>
 
 #include "screen/ColourScheme.h"
 #include "screen/Names.h"
 #include "screen/ScreenLayout.h"
+#include "screen/ShortenedText.h"
+#include "settingsfile/BlockLayout.h"
 
 namespace sx {
 namespace {
+
+// The report's name line starts in column 6 and stays on its row.
+constexpr std::size_t reportNameWidth = 70;
 
 void printReport(Console& console, HelpPane& pane, const std::string (&lines)[5]) {
     pane.clearHelpPane();
@@ -16,6 +21,15 @@ void printReport(Console& console, HelpPane& pane, const std::string (&lines)[5]
     for (const auto& line : lines) {
         console.print(line, true);
     }
+}
+
+}  // namespace
+
+void showReadingLine(Console& console, HelpPane& pane) {
+    pane.clearHelpPane();
+    use(console, colours::helpText);
+    console.moveTo(layout::readingRow, layout::readingColumn);
+    console.print("Reading " + std::string(productName) + " program file, please wait.");
 }
 
 void showMismatchReport(Console& console, HelpPane& pane, const std::string& fileDate) {
@@ -29,37 +43,13 @@ void showMismatchReport(Console& console, HelpPane& pane, const std::string& fil
 void showTooShortReport(Console& console, HelpPane& pane, const std::string& fileName,
                         std::uint64_t size) {
     const std::string product(productName);
-    std::string shownName =
-        fileName.size() <= 70 ? fileName : "..." + fileName.substr(fileName.size() - 67);
     printReport(
         console, pane,
-        {"Error:  File too short to be a " + product + " program file:", "", "     " + shownName,
+        {"Error:  File too short to be a " + product + " program file:", "",
+         "     " + keepingEnd(fileName, reportNameWidth),
          "     It holds " + std::to_string(size) + (size == 1 ? " byte; a " : " bytes; a ") +
              product + " program file holds at least " + std::to_string(offsets::blockEnd) + ".",
          ""});
-}
-
-}  // namespace
-
-ReadResult readSettings(Console& console, HelpPane& pane, TargetFile& file,
-                        const std::string& fileName, bool masterMode, SettingsBlock& settings,
-                        FileStatus& status) {
-    pane.clearHelpPane();
-    use(console, colours::helpText);
-    console.moveTo(layout::readingRow, 7);
-    console.print("Reading " + std::string(productName) + " program file, please wait.");
-    ReadResult result = decodeSettings(file, masterMode, settings, status);
-    if (result == ReadResult::versionMismatch) {
-        showMismatchReport(console, pane, settings.versionDate);
-    } else if (result == ReadResult::tooShort) {
-        std::uint64_t size = 0;
-        status = file.size(size);
-        if (!status.ok()) {
-            return ReadResult::failed;
-        }
-        showTooShortReport(console, pane, fileName, size);
-    }
-    return result;
 }
 
 }  // namespace sx

@@ -1,4 +1,4 @@
-#include "run/SettingsReading.h"
+#include "run/TargetLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,15 @@
 namespace sx {
 namespace {
 
-TEST(ReadSettings, ShowsThePleaseWaitLine) {
+TEST(LoadTargetSettings, ShowsThePleaseWaitLine) {
     Console console;
     HelpPane pane(console);
     pane.showHelp(questionRow(QuestionId::fileName).help);
     test::MemoryTargetFile file(sampleFileBytes());
     SettingsBlock s;
     FileStatus status;
-    EXPECT_EQ(readSettings(console, pane, file, "Sentinex.com", false, s, status), ReadResult::ok);
+    EXPECT_EQ(loadTargetSettings(console, pane, file, "Sentinex.com", false, s, status),
+              ReadResult::ok);
     EXPECT_TRUE(test::showsRows(
         console, 15,
         {"|                                                                                |",

@@ -1,0 +1,138 @@
+#include "settingsfile/FieldTable.h"
+
+#include <iterator>
+
+#include "settingsfile/BlockLayout.h"
+#include "settingsfile/FieldEncoding.h"
+
+namespace sx {
+namespace {
+
+using F = FieldForm;
+using I = FieldId;
+using S = SettingsBlock;
+namespace o = offsets;
+
+constexpr FieldRow rows[] = {
+    {.id = I::lockTimeout,
+     .form = F::time,
+     .at = o::lockTimeoutSecs,
+     .secondAt = o::lockTimeoutTicks,
+     .factory = 300,
+     .member = memberOf<&S::lockTimeout>},
+    {.id = I::unlockPassword,
+     .form = F::password,
+     .at = o::unlockPassword,
+     .secondAt = o::unlockPasswordLength,
+     .password = PasswordField::unlock},
+    {.id = I::masterPassword,
+     .form = F::password,
+     .at = o::masterPassword,
+     .secondAt = o::masterPasswordLength,
+     .password = PasswordField::master},
+    {.id = I::warnTime,
+     .form = F::time,
+     .at = o::warnTimeSecs,
+     .secondAt = o::warnTimeTicks,
+     .factory = 285,
+     .member = memberOf<&S::warnTime>},
+    {.id = I::blankTime,
+     .form = F::time,
+     .at = o::blankTimeSecs,
+     .secondAt = o::blankTimeTicks,
+     .factory = 0,
+     .member = memberOf<&S::blankTime>},
+    {.id = I::warnBeep,
+     .form = F::byte,
+     .at = o::warnBeepTicks,
+     .factory = 4,
+     .member = memberOf<&S::warnBeep>},
+    {.id = I::popup,
+     .form = F::byte,
+     .at = o::popupEnabled,
+     .factory = 1,
+     .member = memberOf<&S::popup>},
+    {.id = I::popupCorner, .form = F::corner, .at = o::popupRow, .secondAt = o::popupRowOffsets},
+    {.id = I::alertBeep,
+     .form = F::byte,
+     .at = o::alertBeepTicks,
+     .factory = 4,
+     .member = memberOf<&S::alertBeep>},
+    {.id = I::idleTime,
+     .form = F::shortTime,
+     .at = o::idleSecs,
+     .secondAt = o::idleTicks,
+     .factory = 5,
+     .member = memberOf<&S::idleTime>},
+    {.id = I::multiplex,
+     .form = F::byte,
+     .at = o::multiplexId,
+     .factory = 0xCC,
+     .member = memberOf<&S::multiplex>},
+    {.id = I::clockVector,
+     .form = F::byte,
+     .at = o::clockVector,
+     .factory = clockVectors::soft,
+     .member = memberOf<&S::clockVector>},
+    {.id = I::hotkeyMask,
+     .form = F::byte,
+     .at = o::hotkeyMask,
+     .factory = 10,
+     .member = memberOf<&S::hotkeyMask>},
+};
+
+constexpr bool inIdOrder() {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inIdOrder(), "the field rows follow FieldId");
+
+}  // namespace
+
+std::span<const FieldRow> fieldRows() {
+    return rows;
+}
+
+const FieldRow& fieldRow(FieldId id) {
+    return rows[static_cast<std::size_t>(id) - 1];
+}
+
+unsigned valueLength(FieldForm form) {
+    switch (form) {
+        case FieldForm::time:
+            return 4;
+        case FieldForm::password:
+            return offsets::passwordCapacity;
+        case FieldForm::corner:
+            return 2;
+        case FieldForm::byte:
+        case FieldForm::shortTime:
+            break;
+    }
+    return 1;
+}
+
+unsigned secondLength(FieldForm form) {
+    switch (form) {
+        case FieldForm::time:
+        case FieldForm::shortTime:
+            return 2;
+        case FieldForm::password:
+            return 1;
+        case FieldForm::corner:
+            return 10;
+        case FieldForm::byte:
+            break;
+    }
+    return 0;
+}
+
+bool isTime(FieldForm form) {
+    return form == FieldForm::time || form == FieldForm::shortTime;
+}
+
+}  // namespace sx

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <span>
+#include <type_traits>
+
+#include "settingsfile/SettingsBlock.h"
+
+namespace sx {
+
+// How a field of the block holds its value.
+enum class FieldForm {
+    byte,       // the value itself
+    time,       // whole seconds as four ASCII digits, then their ticks as a word
+    shortTime,  // whole seconds as one ASCII digit, then their ticks as a word
+    password,   // fifteen characters, complemented and blank behind, then the length byte
+    corner,     // the pop-up's row and column bytes, then the words of its rows' screen offsets
+};
+
+// The fields, in the order they are staged.
+enum class FieldId {
+    none,  // a question that fills no field of its own
+    lockTimeout,
+    unlockPassword,
+    masterPassword,
+    warnTime,
+    blankTime,
+    warnBeep,
+    popup,
+    popupCorner,
+    alertBeep,
+    idleTime,
+    multiplex,
+    clockVector,
+    hotkeyMask,
+};
+
+// The member that a byte or time field fills, seen as a whole number.
+struct FieldMember {
+    int (*value)(const SettingsBlock& settings) = nullptr;
+    bool (*changed)(const SettingsBlock& settings) = nullptr;
+    void (*fill)(SettingsBlock& settings, int value) = nullptr;    // as read: not changed
+    void (*change)(SettingsBlock& settings, int value) = nullptr;  // to be written
+};
+
+template <auto member>
+inline constexpr FieldMember memberOf = {
+    [](const SettingsBlock& s) { return static_cast<int>((s.*member).value); },
+    [](const SettingsBlock& s) { return (s.*member).changed; },
+    [](SettingsBlock& s, int value) {
+        (s.*member).value = static_cast<std::remove_cvref_t<decltype((s.*member).value)>>(value);
+    },
+    [](SettingsBlock& s, int value) {
+        (s.*member).change(static_cast<std::remove_cvref_t<decltype((s.*member).value)>>(value));
+    },
+};
+
+// One stored field: its form, its offsets, the value of a new file and the member it fills.
+// The password fields fill the settings' password when the run edits theirs; the corner fills
+// popupCorner.
+struct FieldRow {
+    FieldId id{};
+    FieldForm form{};
+    unsigned at = 0;        // the byte, the first digit, the first character, the corner's row
+    unsigned secondAt = 0;  // the tick word, the length byte, the first row-offset word
+    int factory = 0;        // byte and time forms
+    FieldMember member{};   // byte and time forms
+    PasswordField password = PasswordField::unlock;  // password form
+};
+
+// The pop-up corner of a new file; its passwords are empty.
+inline constexpr Corner factoryCorner{5, 11};
+
+// Every field, in the order of FieldId.
+std::span<const FieldRow> fieldRows();
+// The row of a field (any id but none).
+const FieldRow& fieldRow(FieldId id);
+
+// The bytes a field of the form takes from `at` (a time form's digits) and from `secondAt`.
+unsigned valueLength(FieldForm form);
+unsigned secondLength(FieldForm form);
+bool isTime(FieldForm form);
+
+}  // namespace sx

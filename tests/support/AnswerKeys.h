@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "questions/Modes.h"
+#include "questions/QuestionId.h"
+
+namespace sx::test {
+
+// A named question and the keys typed at it before its Enter.
+using NamedAnswer = std::pair<QuestionId, std::string>;
+
+// The keys of a whole run of the modes' order: Enter at the file question, then at each
+// question of the order its named answer and Enter, or Enter alone; the questions listed as
+// not asked (the run skips them on the answers given) get nothing. A password answer that
+// takes more than one line names them all, joined by "\r".
+std::string answerKeys(const Modes& modes, std::initializer_list<NamedAnswer> named = {},
+                       std::initializer_list<QuestionId> notAsked = {});
+
+}  // namespace sx::test
