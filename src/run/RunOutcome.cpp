@@ -2,40 +2,14 @@
 
 #include "questions/QuestionTable.h"
 #include "screen/Names.h"
+#include "settingsfile/FieldTable.h"
 
 namespace sx {
 namespace {
 
-bool changed(QuestionId id, const SettingsBlock& s) {
-    switch (id) {
-        case QuestionId::fileName:
-            return false;
-        case QuestionId::lockTimeout:
-            return s.lockTimeout.changed;
-        case QuestionId::password:
-            return s.password.changed;
-        case QuestionId::warnTime:
-            return s.warnTime.changed;
-        case QuestionId::warnBeep:
-            return s.warnBeep.changed;
-        case QuestionId::popup:
-            return s.popup.changed;
-        case QuestionId::alertBeep:
-            return s.alertBeep.changed;
-        case QuestionId::hotkey:
-            return s.hotkeyMask.changed;
-        case QuestionId::idleTime:
-            return s.idleTime.changed;
-        case QuestionId::multiplex:
-            return s.multiplex.changed;
-        case QuestionId::clock:
-            return s.clockVector.changed;
-        case QuestionId::popupPos:
-            return s.popupCorner.changed;
-        case QuestionId::blankTime:
-            return s.blankTime.changed;
-    }
-    return false;
+// Whether the question's answer changed what it stores.
+bool changed(const QuestionRow& row, const SettingsBlock& s) {
+    return row.field != FieldId::none && memberChanged(fieldRow(row.field), s);
 }
 
 // "a", "a and b", "a, b and c".
@@ -81,7 +55,7 @@ std::string endingText(const RunOutcome& outcome, const std::string& file) {
 std::vector<QuestionId> changedSettings(const SettingsBlock& settings) {
     std::vector<QuestionId> ids;
     for (const QuestionRow& row : questionRows()) {
-        if (changed(row.id, settings)) {
+        if (changed(row, settings)) {
             ids.push_back(row.id);
         }
     }

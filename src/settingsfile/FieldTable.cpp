@@ -135,4 +135,18 @@ bool isTime(FieldForm form) {
     return form == FieldForm::time || form == FieldForm::shortTime;
 }
 
+bool memberChanged(const FieldRow& field, const SettingsBlock& settings) {
+    switch (field.form) {
+        case FieldForm::password:
+            return settings.password.changed;
+        case FieldForm::corner:
+            return settings.popupCorner.changed;
+        case FieldForm::byte:
+        case FieldForm::time:
+        case FieldForm::shortTime:
+            break;
+    }
+    return field.member.changed(settings);
+}
+
 }  // namespace sx

@@ -80,4 +80,8 @@ unsigned valueLength(FieldForm form);
 unsigned secondLength(FieldForm form);
 bool isTime(FieldForm form);
 
+// Whether the member that the field fills has changed (for a password field: the settings'
+// password, whichever of the two fields the run edits).
+bool memberChanged(const FieldRow& field, const SettingsBlock& settings);
+
 }  // namespace sx

@@ -51,27 +51,24 @@ private:
 };
 
 void Stage::field(const FieldRow& field, const SettingsBlock& s) {
+    if (!memberChanged(field, s)) {
+        return;
+    }
     switch (field.form) {
         case FieldForm::byte:
-            if (field.member.changed(s)) {
-                byte(field.at, static_cast<unsigned>(field.member.value(s)));
-            }
+            byte(field.at, static_cast<unsigned>(field.member.value(s)));
             break;
         case FieldForm::time:
         case FieldForm::shortTime:
-            if (field.member.changed(s)) {
-                time(field, field.member.value(s));
-            }
+            time(field, field.member.value(s));
             break;
         case FieldForm::password:
-            if (field.password == s.passwordField && s.password.changed) {
+            if (field.password == s.passwordField) {
                 password(field, s.password.value);
             }
             break;
         case FieldForm::corner:
-            if (s.popupCorner.changed) {
-                corner(field, s.popupCorner.value);
-            }
+            corner(field, s.popupCorner.value);
             break;
     }
 }
