@@ -6,22 +6,20 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #include "DosBox.h"
 #include "KeyScript.h"
+#include "RunScripts.h"
 #include "ScreenFile.h"
 #include "platform/RecordedTones.h"
 #include "platform/terminal/PosixFileSystem.h"
 #include "run/RunDriver.h"
-#include "settingsfile/SampleFile.h"
 #include "support/ScreenText.h"
 
 namespace sx::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 enum class Input : std::uint8_t { monitor, redirected };
 enum class Disk : std::uint8_t {
@@ -47,17 +45,9 @@ const std::string hercules = "hercules";
 const char* const hiddenSwitch = " -masterkey";
 
 std::vector<DosCase> cases() {
-    KeyScript normal = KeyScript().type("\r10:00\rSECRET\rSECRET\r");
-    KeyScript all = KeyScript()
-                        .type("\r99:99\r00:30\rab\bbcd\rabcd\r")
-                        .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
-    // Down twice and Up, then Down past the page's end (a limit beep each); a snapshot after
-    // each part.
-    KeyScript scrolling = KeyScript().down().down().up().snapshot();
-    for (int i = 0; i < 6; ++i) {
-        scrolling.down();
-    }
-    scrolling.snapshot().type("!\r");
+    KeyScript normal = scripts::normalRun();
+    KeyScript all = scripts::allRun();
+    KeyScript scrolling = scripts::helpScrolling();
     return {
         {"Normal", "", normal},
         {"NormalRedirected", "", normal, Input::redirected},
@@ -88,35 +78,6 @@ std::vector<DosCase> cases() {
          KeyScript().type("\r10:00" + std::string(400, '0') + "\rSECRET\rSECRET\r"),
          Input::redirected},
     };
-}
-
-Bytes startBytes(const DosCase& c) {
-    Bytes bytes = sampleFileBytes();
-    if (c.mismatchedDate) {
-        std::copy_n("12may90", 7, bytes.begin() + 81);
-    }
-    return bytes;
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path makeTempDir(const char* prefix) {
-    std::random_device random;
-    for (;;) {
-        fs::path candidate = fs::temp_directory_path() / (prefix + std::to_string(random()));
-        if (fs::create_directory(candidate)) {
-            return candidate;
-        }
-    }
 }
 
 // The DOS side of a case: its folder (C:\Cnn) holds the keys, the exit code and the screen
@@ -217,7 +178,7 @@ struct MemoryRun {
 // The same keys on the in-memory console, in a folder of its own holding the same file.
 MemoryRun runInMemory(const DosCase& c) {
     fs::path folder = makeTempDir("sxsetup-dos-memory-");
-    writeBytes(folder / fileName, startBytes(c));
+    writeBytes(folder / fileName, startBytes(c.mismatchedDate));
     fs::path previous = fs::current_path();
     fs::current_path(folder);
     MemoryRun run;
@@ -325,7 +286,7 @@ private:
             drives.push_back({'D', disc, true});
             side.programFile = disc / fileName;
         }
-        writeBytes(side.programFile, startBytes(c));
+        writeBytes(side.programFile, startBytes(c.mismatchedDate));
         writeBytes(side.folder / (c.input == Input::monitor ? "KEYS.KEY" : "KEYS.TXT"),
                    c.input == Input::monitor ? c.keys.monitorBytes() : c.keys.inputBytes());
         return side;

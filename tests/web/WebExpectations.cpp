@@ -6,24 +6,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "dos/KeyScript.h"
+#include "dos/RunScripts.h"
 #include "platform/GlyphTable.h"
 #include "platform/RecordedTones.h"
 #include "platform/Utf8.h"
 #include "platform/terminal/PosixFileSystem.h"
 #include "run/RunDriver.h"
-#include "settingsfile/SampleFile.h"
 #include "support/ScreenText.h"
 
 namespace sx::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 // One run of the dialogue: its keys, and what it must leave behind.
 struct RunScript {
@@ -46,15 +44,9 @@ struct WebCase {
 };
 
 std::vector<WebCase> cases() {
-    KeyScript normal = KeyScript().type("\r10:00\rSECRET\rSECRET\r");
-    KeyScript all = KeyScript()
-                        .type("\r99:99\r00:30\rab\bbcd\rabcd\r")
-                        .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
-    KeyScript scrolling = KeyScript().down().down().up().snapshot();
-    for (int i = 0; i < 6; ++i) {
-        scrolling.down();
-    }
-    scrolling.snapshot().type("!\r");
+    KeyScript normal = scripts::normalRun();
+    KeyScript all = scripts::allRun();
+    KeyScript scrolling = scripts::helpScrolling();
     KeyScript again = KeyScript().type("\r\rSECRET\rNEWPASS\rNEWPASS\r");
     const char* const sample = "Sentinex.com";
     return {
@@ -97,36 +89,6 @@ std::vector<WebCase> cases() {
         {"RunAgain", "", sample, sample, false, {{normal}, {again}}},
         {"GivenAgainInOtherCase", "", "SENTINEX.COM", sample, false, {{normal}}, sample},
     };
-}
-
-Bytes startBytes(bool mismatchedDate) {
-    Bytes bytes = sampleFileBytes();
-    if (mismatchedDate) {
-        std::copy_n("12may90", 7, bytes.begin() + 81);
-    }
-    return bytes;
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path makeTempDir() {
-    std::random_device random;
-    for (;;) {
-        fs::path candidate =
-            fs::temp_directory_path() / ("sxsetup-web-" + std::to_string(random()));
-        if (fs::create_directory(candidate)) {
-            return candidate;
-        }
-    }
 }
 
 std::string jsonString(const std::string& text) {
@@ -255,7 +217,7 @@ std::string runJson(const WebCase& c, const RunScript& script, const fs::path& f
 }
 
 std::string caseJson(const WebCase& c) {
-    fs::path folder = makeTempDir();
+    fs::path folder = makeTempDir("sxsetup-web-");
     fs::path previous = fs::current_path();
     Bytes start = startBytes(c.mismatchedDate);
     writeBytes(folder / c.diskName, start);
