@@ -27,8 +27,13 @@ if(NOT EXISTS ${SX_DOS_BUILD}/CMakeCache.txt)
   endif()
 endif()
 
+set(dos_targets all)
+if(SX_DOS_PACKAGE)
+  set(dos_targets all,dos-package)
+endif()
 add_custom_target(dos_program ALL
-  COMMAND ${CMAKE_COMMAND} -DBUILD=${SX_DOS_BUILD} -DPACKAGE=${SX_DOS_PACKAGE}
-          -P ${PROJECT_SOURCE_DIR}/cmake/BuildDosProgram.cmake
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${SX_DOS_BUILD} -DTARGETS=${dos_targets}
+          "-DSUMMARY=SXSETUP.EXE: code segment"
+          -P ${PROJECT_SOURCE_DIR}/cmake/BuildSiblingTree.cmake
   COMMENT "Bringing the DOS program in ${SX_DOS_BUILD} up to date"
   VERBATIM)

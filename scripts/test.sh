@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the web page, then SXSetup for Unix with warnings as errors (and the DOS program with
+# Builds SXSetup for Unix with warnings as errors (and the DOS program and the web page with
 # it) and runs every test, then again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # builds the release preset alone and the Debian package (checked by lintian, and installed and
 # removed again as root in CI); then fuzzes whole sessions for a minute.
@@ -95,8 +95,6 @@ fuzz_sessions() {
 
 echo "SXSetup: every build and test; each stage's output is in $logs/"
 stage "dependencies" scripts/install-deps.sh
-# The web page first: the browser tests of the ci preset load it.
-stage "web build" build_preset web
 stage "ci build" build_preset ci
 stage "ci tests" test_preset ci
 stage "asan build" build_preset asan
