@@ -33,7 +33,8 @@ SETTLE_LIMIT = 15.0  # seconds the page may take to reach an expected screen
 BURST_SLOWDOWN = 8  # how many times slower the browser runs the page for a burst of keys
 
 # The page's interface read in one go: each cell's character and colours from the span
-# around it, the cursor attributes, the exit code and the tones.
+# around it, the cursor attributes, the cells where the cursor is drawn (each as "row:column
+# colour") with the text colour of the cell the attributes name, the exit code and the tones.
 READ_STATE = r"""(() => {
   const screen = document.querySelector('#screen');
   if (!screen) return null;
@@ -57,11 +58,34 @@ READ_STATE = r"""(() => {
     }
     rows.push(text); fg.push(f); bg.push(b);
   }
+  const cursorRow = Number(screen.dataset.cursorRow), cursorColumn = Number(screen.dataset.cursorColumn);
+  const drawn = new Set();
+  const pen = document.querySelector('#cursor');
+  if (pen && !pen.hidden) {
+    const pixels = pen.getContext('2d').getImageData(0, 0, pen.width, pen.height).data;
+    for (let at = 0; at < pixels.length; at += 4) {
+      if (pixels[at + 3] === 0) continue;
+      const x = (at / 4) % pen.width, y = Math.floor(at / 4 / pen.width);
+      drawn.add(`${1 + Math.floor(y * 25 / pen.height)}:${1 + Math.floor(x * 80 / pen.width)} ` +
+                `rgb(${pixels[at]}, ${pixels[at + 1]}, ${pixels[at + 2]})`);
+    }
+  }
+  let cellColour = '?';
+  const cursorLine = screen.children[cursorRow - 1];
+  if (cursorLine) {
+    let column = 0;
+    const walker = document.createTreeWalker(cursorLine, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      column += Array.from(node.data).length;
+      if (column >= cursorColumn) { cellColour = getComputedStyle(node.parentElement).color; break; }
+    }
+  }
   const status = document.querySelector('#status');
   const tones = (window.sxsetup && window.sxsetup.tones) || [];
   return {
     rows, fg, bg,
-    cursor: [Number(screen.dataset.cursorRow), Number(screen.dataset.cursorColumn)],
+    cursor: [cursorRow, cursorColumn],
+    drawn: Array.from(drawn), cellColour,
     visible: screen.dataset.cursorVisible,
     exit: status && status.hasAttribute('data-exit') ? status.dataset.exit : null,
     tones: tones.map(t => [t.hz, t.ticks]),
@@ -89,6 +113,10 @@ def screen_differences(expected, state):
     if state["cursor"] != expected["cursor"] or state["visible"] != "1":
         found.append(f"cursor: expected row/column {expected['cursor']} shown, page "
                      f"{state['cursor']} data-cursor-visible={state['visible']}")
+    row, column = state["cursor"]
+    if state["drawn"] != [f"{row}:{column} {state['cellColour']}"]:
+        found.append(f"cursor drawn in {state['drawn']}, not in only {row}:{column} in the "
+                     f"colour of its text, {state['cellColour']}")
     return found
 
 

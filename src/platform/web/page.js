@@ -15,46 +15,90 @@
   const pickerButton = $('open-in-place');
   const sxsetup = (window.sxsetup = { tones: [] });
 
+  // Each row keeps its runs of cells with the same colours and their spans: a row drawn again
+  // with the same runs of colours (a typed character, say) only changes the text of the spans
+  // whose text changed, so that the browser has no new element to style.
   const rows = [];
   const rowColours = [];
-  for (let row = 0; row < 25; ++row) {
-    const element = document.createElement('div');
-    const blanks = document.createElement('span');
-    element.className = 'row';
-    blanks.className = 'f7 b0';
-    blanks.textContent = ' '.repeat(80);
-    element.appendChild(blanks);
-    screen.appendChild(element);
-    rows.push(element);
-    rowColours.push(new Uint8Array(80).fill(7));
-  }
+  const rowRuns = [];
 
-  // One row as spans of cells with the same colours (foreground low four bits, background high).
-  function drawRow(row, text, colours) {
-    const cells = Array.from(text);
-    const spans = document.createDocumentFragment();
+  // The runs of cells with the same colours (foreground low four bits, background high).
+  function runsOf(cells, colours) {
+    const runs = [];
     let start = 0;
     for (let column = 1; column <= 80; ++column) {
       if (column === 80 || colours[column] !== colours[start]) {
-        const span = document.createElement('span');
-        span.className = 'f' + (colours[start] & 15) + ' b' + (colours[start] >> 4);
-        span.textContent = cells.slice(start, column).join('');
-        spans.appendChild(span);
+        runs.push({ colour: colours[start], text: cells.slice(start, column).join('') });
         start = column;
       }
     }
-    rows[row - 1].replaceChildren(spans);
+    return runs;
+  }
+
+  const sameColours = (a, b) =>
+    a.length === b.length && a.every((run, i) => run.colour === b[i].colour);
+
+  function drawRow(row, text, colours) {
+    const runs = runsOf(Array.from(text), colours);
+    const element = rows[row - 1];
+    const old = rowRuns[row - 1];
+    if (sameColours(runs, old)) {
+      runs.forEach((run, i) => {
+        if (run.text !== old[i].text) {
+          element.children[i].firstChild.data = run.text;
+        }
+      });
+    } else {
+      element.replaceChildren(...runs.map((run) => {
+        const span = document.createElement('span');
+        span.className = 'f' + (run.colour & 15) + ' b' + (run.colour >> 4);
+        span.textContent = run.text;
+        return span;
+      }));
+    }
+    rowRuns[row - 1] = runs;
     rowColours[row - 1] = colours;
   }
 
-  // The cursor is an underline in the foreground colour of its cell, as on a PC.
+  for (let row = 0; row < 25; ++row) {
+    const element = document.createElement('div');
+    element.className = 'row';
+    screen.appendChild(element);
+    rows.push(element);
+    rowColours.push(new Uint8Array(80).fill(7));
+    rowRuns.push([]);
+    drawRow(row + 1, ' '.repeat(80), rowColours[row]);
+  }
+
+  // The cursor is an underline in the foreground colour of its cell, as on a PC, drawn into a
+  // canvas over the grid with 32 pixel rows to a text row: moving it asks the browser for no
+  // style or layout work, as moving an element would on every key. Its colours are the page's
+  // fN classes, read from the style sheet.
+  const cursorPen = cursor.getContext('2d');
+  const palette = [];
+  for (const rule of document.styleSheets[0].cssRules) {
+    const foreground = /^\.f(\d+)$/.exec(rule.selectorText || '');
+    if (foreground) {
+      palette[Number(foreground[1])] = rule.style.color;
+    }
+  }
+  let shownCursor = null;
+
   function placeCursor(row, column) {
     screen.dataset.cursorRow = row;
     screen.dataset.cursorColumn = column;
     screen.dataset.cursorVisible = '1';
-    cursor.style.setProperty('--row', row - 1);
-    cursor.style.setProperty('--column', column - 1);
-    cursor.className = 'f' + (rowColours[row - 1][column - 1] & 15);
+    const colour = palette[rowColours[row - 1][column - 1] & 15];
+    const last = shownCursor;
+    if (last && last.row === row && last.column === column && last.colour === colour) {
+      return;
+    }
+    if (last) {
+      cursorPen.clearRect(last.column - 1, (last.row - 1) * 32, 1, 32);
+    }
+    cursorPen.fillStyle = colour;
+    cursorPen.fillRect(column - 1, (row - 1) * 32 + 27, 1, 4);
+    shownCursor = { row, column, colour };
     cursor.hidden = false;
   }
 
