@@ -44,10 +44,11 @@ set(dos_package ${CMAKE_BINARY_DIR}/SXSETUP.ZIP)
 set(packer ${PROJECT_SOURCE_DIR}/cmake/DosPackage.cmake)
 add_custom_command(OUTPUT ${dos_package}
   COMMAND ${CMAKE_COMMAND} -DEXE=${CMAKE_BINARY_DIR}/SXSETUP.EXE
-          -DMANUAL=${PROJECT_SOURCE_DIR}/man/sxsetup.1
+          -DMANUAL=${PROJECT_SOURCE_DIR}/man/sxsetup.1 -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
           -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog -DVERSION=${PROJECT_VERSION}
           -DSTAGE=${CMAKE_BINARY_DIR}/package -DOUT=${dos_package} -P ${packer}
   DEPENDS sxsetup_dos ${CMAKE_BINARY_DIR}/SXSETUP.EXE ${PROJECT_SOURCE_DIR}/man/sxsetup.1
+          ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/debian/changelog ${packer}
   COMMENT "Packing SXSETUP.ZIP"
   VERBATIM)

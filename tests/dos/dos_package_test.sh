@@ -12,7 +12,8 @@ fail() { echo "$*"; exit 1; }
 
 unzip -tq "$zip" >/dev/null || fail "$zip is not a sound ZIP"
 members=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-[[ $members == "APPINFO/SXSETUP.LSM BIN/SXSETUP.EXE DOC/SXSETUP/SXSETUP.TXT " ]] ||
+expected="APPINFO/SXSETUP.LSM BIN/SXSETUP.EXE DOC/SXSETUP/LICENSE.TXT DOC/SXSETUP/SXSETUP.TXT "
+[[ $members == "$expected" ]] ||
   fail "unexpected members: $members"
 mkdir "$tmp/PKG"
 unzip -q "$zip" -d "$tmp/PKG"
@@ -20,7 +21,9 @@ cmp "$tmp/PKG/BIN/SXSETUP.EXE" "$exe" || fail "BIN/SXSETUP.EXE differs from $exe
 
 lsm=$tmp/PKG/APPINFO/SXSETUP.LSM
 manual=$tmp/PKG/DOC/SXSETUP/SXSETUP.TXT
-for text in "$lsm" "$manual"; do
+licence=$tmp/PKG/DOC/SXSETUP/LICENSE.TXT
+grep -q 'Copyright (c) 2026 The SXSetup developers' "$licence" || fail "LICENSE.TXT lacks the copyright"
+for text in "$lsm" "$manual" "$licence"; do
   ! grep -n -v $'\r$' "$text" | head -3 | grep . || fail "$text has lines without CR LF"
   ! LC_ALL=C grep -n -P '[\x00-\x08\x0b\x0c\x0e-\x1f]' "$text" | head -3 | grep . ||
     fail "$text has control characters"
