@@ -8,18 +8,7 @@ enable_language(ASM)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h CONTENT "")
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
 
-# The folders add their sources to sx_core, which is never built here: the core's part of
-# them is compiled for DOS.
-add_library(sx_core STATIC EXCLUDE_FROM_ALL)
-add_subdirectory(src/platform)
-add_subdirectory(src/settingsfile)
-add_subdirectory(src/screen)
-add_subdirectory(src/questions)
-add_subdirectory(src/run)
-get_target_property(core_sources sx_core SOURCES)
-list(FILTER core_sources INCLUDE REGEX "${SX_CORE_SOURCES_REGEX}")
-add_library(sx_dos_core OBJECT ${core_sources})
-target_include_directories(sx_dos_core PRIVATE ${PROJECT_SOURCE_DIR}/src)
+sx_core_for_platform(sx_dos_core)
 
 set(link_script ${PROJECT_SOURCE_DIR}/src/platform/dos/SmallModel.ld)
 set(CMAKE_CXX_LINK_EXECUTABLE

@@ -17,16 +17,7 @@ set(SX_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPA
 set(SX_WEB_FONT_LICENCE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH
     "The font's copyright file, whose notice the page carries")
 
-add_library(sx_core STATIC EXCLUDE_FROM_ALL)
-add_subdirectory(src/platform)
-add_subdirectory(src/settingsfile)
-add_subdirectory(src/screen)
-add_subdirectory(src/questions)
-add_subdirectory(src/run)
-get_target_property(core_sources sx_core SOURCES)
-list(FILTER core_sources INCLUDE REGEX "${SX_CORE_SOURCES_REGEX}")
-add_library(sx_web_core OBJECT ${core_sources})
-target_include_directories(sx_web_core PRIVATE ${PROJECT_SOURCE_DIR}/src)
+sx_core_for_platform(sx_web_core)
 
 # What the page's styles and font take from the program's tables, printed by a node program.
 set(web ${PROJECT_SOURCE_DIR}/src/platform/web)

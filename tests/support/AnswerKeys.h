@@ -19,4 +19,9 @@ using NamedAnswer = std::pair<QuestionId, std::string>;
 std::string answerKeys(const Modes& modes, std::initializer_list<NamedAnswer> named = {},
                        std::initializer_list<QuestionId> notAsked = {});
 
+// The keys of an "-all" run that gives every setting a new value: lock 10:00, password "abcd"
+// (none stored before), warning 09:30 of 6 ticks, pop-up on at 07:20, blanking 02:00, no
+// advisory tone, hotkey RC, idle time 3, multiplex D0, the hard clock.
+std::string everySettingChangedKeys();
+
 }  // namespace sx::test
