@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driver  # noqa: E402
 import engines  # noqa: E402
 
+SKIPPED = engines.SKIPPED
 SETTLE_LIMIT = 15.0  # seconds the page may take to reach an expected screen
 BURST_SLOWDOWN = 8  # how many times slower the browser runs the page for a burst of keys
 
@@ -126,7 +127,7 @@ def screen_differences(expected, state):
 class CaseRun:
     """One case in a fresh tab of the browser, with its own folders."""
 
-    def __init__(self, browser, page_path, case, burst, then):
+    def __init__(self, browser, page_path, case, burst, then=None):
         self.case = case
         self.burst = burst
         self.then = then  # what to check once the runs have ended, if anything
@@ -408,7 +409,7 @@ def main():
         print(("" if buildable else "skipped: ") + f"{page_path} is missing: build it with "
               "cmake --preset web && cmake --build --preset web" +
               ("" if buildable else " (which needs Debian's emscripten)"))
-        return 1 if buildable else engines.SKIPPED
+        return 1 if buildable else SKIPPED
     with tempfile.TemporaryDirectory() as folder:
         cases = [case for case in expectations(program, folder) if chosen(case)]
     failures = []
