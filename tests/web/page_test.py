@@ -338,6 +338,8 @@ def check_controls(run):
     """Every control shown is hit at its middle and does what it says when clicked there;
     "Open file..." is reached with Tab and opened with Enter."""
     page = run.page
+    if not page.evaluate(SAVE_OFFERED):
+        run.fail("the run ended without Save shown, so not every control is there to test")
     controls = page.evaluate(HIT_TEST)
     for control in controls:
         if not control["hit"]:
