@@ -32,11 +32,14 @@ PROFILE = {
     "browser.shell.checkDefaultBrowser": False,
     "datareporting.policy.dataSubmissionEnabled": False,
     "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.download.folderList": 2,  # into browser.download.dir, set with the profile
+    "browser.download.useDownloadDir": True,
     "browser.download.start_downloads_in_tmp_dir": False,
     "browser.download.always_ask_before_handling_new_types": False,
     "browser.download.alwaysOpenPanel": False,  # it would take the focus from the page
 }
-EVENTS = ["log.entryAdded", "network.beforeRequestSent", "browsingContext.downloadEnd"]
+EVENTS = ["log.entryAdded", "network.beforeRequestSent"]
+UNFINISHED = (".part",)  # a download in progress, beside its final name, still empty
 
 
 def find_firefox():
@@ -62,9 +65,11 @@ class Browser:
         self.window = window
         self.folder = tempfile.mkdtemp(prefix="sxsetup-firefox-")
         profile = os.path.join(self.folder, "profile")
+        self.saved = os.path.join(self.folder, "downloads")
         os.mkdir(profile)
+        os.mkdir(self.saved)
         with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-            for name, value in PROFILE.items():
+            for name, value in dict(PROFILE, **{"browser.download.dir": self.saved}).items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self._log = open(os.path.join(self.folder, "browser.log"), "wb")
         self._process = subprocess.Popen(
@@ -161,8 +166,6 @@ class Browser:
 
     def open_page(self, downloads):
         context = self.send("browsingContext.create", {"type": "tab"})["context"]
-        self.send("browser.setDownloadBehavior", {
-            "downloadBehavior": {"type": "allowed", "destinationFolder": downloads}})
         tab = Tab(self, context, downloads)
         tab.resize(*self.window)
         return tab
@@ -191,8 +194,6 @@ class Tab:
                 self.requests.append(params["request"]["url"][:200])
             elif method == "log.entryAdded" and params.get("level") == "error":
                 self.logged_errors.append(params.get("text"))
-            elif method == "browsingContext.downloadEnd" and params.get("status") == "complete":
-                self.finished_downloads += 1
 
     def navigate(self, url):
         self.send("browsingContext.navigate", {"url": url, "wait": "complete"})
@@ -233,7 +234,9 @@ class Tab:
              "actions": moves}]})
 
     def download_count(self):
-        self.pump()
+        """Moves each finished download from the browser's download folder to this tab's."""
+        self.finished_downloads += driver.move_downloads(self.browser.saved, self.downloads,
+                                                         UNFINISHED)
         return self.finished_downloads
 
     def wait_for_download(self, count, limit=20.0):

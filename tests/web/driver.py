@@ -22,6 +22,8 @@ Shared here: the errors, the wait, and what the WebDriver drivers have in common
 """
 
 import json
+import os
+import shutil
 import socket
 import time
 
@@ -63,6 +65,20 @@ def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         return probe.getsockname()[1]
+
+
+def move_downloads(source, destination, unfinished):
+    """Moves the finished downloads from the browser's download folder to `destination`; how
+    many it moved. A download in progress has a name that ends in one of `unfinished`, and
+    the browser may hold its final name meanwhile with an empty file, so an empty file counts
+    as unfinished too (no file the tests save is empty)."""
+    names = os.listdir(source)
+    finished = [name for name in names if not name.endswith(unfinished) and
+                not any(name + suffix in names for suffix in unfinished) and
+                os.path.getsize(os.path.join(source, name)) > 0]
+    for name in finished:
+        shutil.move(os.path.join(source, name), os.path.join(destination, name))
+    return len(finished)
 
 
 def key_actions(keys):

@@ -177,12 +177,8 @@ class Tab:
         self.send("POST", f"/element/{self.element(selector)}/click", {})
 
     def download_count(self):
-        """Moves each finished download from the browser's download folder to this tab's."""
-        for name in os.listdir(self.browser.saved):
-            if not name.endswith(UNFINISHED):
-                shutil.move(os.path.join(self.browser.saved, name),
-                            os.path.join(self.downloads, name))
-                self.finished_downloads += 1
+        self.finished_downloads += driver.move_downloads(self.browser.saved, self.downloads,
+                                                         UNFINISHED)
         return self.finished_downloads
 
     def wait_for_download(self, count, limit=20.0):
