@@ -69,13 +69,14 @@ def free_port():
 
 def move_downloads(source, destination, unfinished):
     """Moves the finished downloads from the browser's download folder to `destination`; how
-    many it moved. A download in progress has a name that ends in one of `unfinished`, and
-    the browser may hold its final name meanwhile with an empty file, so an empty file counts
-    as unfinished too (no file the tests save is empty)."""
+    many it moved. While a download is in progress (a file whose name ends in one of
+    `unfinished`, named as the browser likes) the browser may hold the final name with an
+    empty file, so nothing is moved then, nor ever an empty file (no file the tests save is
+    empty)."""
     names = os.listdir(source)
-    finished = [name for name in names if not name.endswith(unfinished) and
-                not any(name + suffix in names for suffix in unfinished) and
-                os.path.getsize(os.path.join(source, name)) > 0]
+    if any(name.endswith(unfinished) for name in names):
+        return 0
+    finished = [name for name in names if os.path.getsize(os.path.join(source, name)) > 0]
     for name in finished:
         shutil.move(os.path.join(source, name), os.path.join(destination, name))
     return len(finished)

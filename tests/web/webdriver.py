@@ -20,8 +20,7 @@ import driver
 from driver import Missing, ProtocolError, wait_until
 
 ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
-# A download in progress, before WebKit gives it its name.
-UNFINISHED = (".download", ".wkdownload")
+UNFINISHED = (".wkdownload",)  # a download in progress, before WebKit gives it its name
 SCREEN = "1600x1200x24"  # the virtual display, larger than any window the tests ask for
 
 
