@@ -51,6 +51,6 @@ set_target_properties(sxsetup_web PROPERTIES OUTPUT_NAME sxsetup SUFFIX .html LI
 target_link_options(sxsetup_web PRIVATE
   --shell-file ${shell}
   -sASYNCIFY -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sx_add_file,_sx_add_sample
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sx_add_file,_sx_add_sample,_sx_asks_every_question
   -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8,HEAPU8
   -sINITIAL_MEMORY=2MB -sALLOW_MEMORY_GROWTH -sTOTAL_STACK=256KB -sASYNCIFY_STACK_SIZE=65536)
