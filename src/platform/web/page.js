@@ -260,6 +260,7 @@
     const old = given.get(folded(name));
     if (old) {
       handles.delete(old.id);
+      savedBytes.delete(old.id);
     }
     given.set(folded(name), { name, id, size });
     $('files').textContent = 'Files: ' + Array.from(given.values(), (file) => file.name).join(', ');
@@ -374,15 +375,15 @@
   let runAfterEnd = false;
   let stopped = false;
 
-  // The file on offer to save (its number in the folder, name and bytes), the one last saved
-  // (number and bytes), and the status of the run without what is said of saving.
+  // The file on offer to save (its number in the folder, name and bytes), the bytes last saved
+  // of each file by its number, and the status of the run without what is said of saving.
   let offered = null;
-  let lastSaved = null;
+  const savedBytes = new Map();
   let runText = '';
 
   const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
   const unsaved = () =>
-    !!offered && !(lastSaved && lastSaved.id === offered.id && sameBytes(lastSaved.bytes, offered.bytes));
+    !!offered && !(savedBytes.has(offered.id) && sameBytes(savedBytes.get(offered.id), offered.bytes));
 
   function showStatus() {
     status.textContent = runText + (unsaved() ? ' ' + offered.name + ' is not saved yet.' : '');
@@ -460,7 +461,7 @@
       return false;
     }
     picked.known = bytes;
-    lastSaved = { id, bytes };
+    savedBytes.set(id, bytes);
     note.textContent = 'Saved ' + name + ' in place.';
     showStatus();
     return true;
@@ -475,7 +476,7 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-    lastSaved = { id, bytes };
+    savedBytes.set(id, bytes);
     showStatus();
   }
 
@@ -559,8 +560,8 @@
       stopped = true;
       running = false;
       screen.classList.add('stopped');
-      runText = 'The program stopped (' + (String(what || '') || 'an internal error') +
-        '). "Run again" loads the page afresh, without the files given to it.';
+      runText = 'The program stopped (' + (String(what || '') || 'out of memory, or an internal error') +
+        '). "Run again" loads the page afresh; give it the files again.';
       showStatus();
       againButton.disabled = false;
     },
