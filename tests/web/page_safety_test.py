@@ -444,11 +444,12 @@ def AskEveryQuestionShowsTheRun(session, files):
     next run asks only the lock time-out and the password."""
     sample = files.file("a", "Sentinex.com")
 
+    asked_next = f"document.querySelector('#screen').textContent.includes({NEXT_AFTER_PASSWORD!r})"
+
     def run_asks_all():
         session.type(setting_run("", "10:00"))
         return session.wait_for(
-            f"{EXIT} === null && document.querySelector('#screen').textContent"
-            f".includes({json.dumps(NEXT_AFTER_PASSWORD)}) ? 'all' : {EXIT} === '2' ? 'normal' : ''",
+            f"{EXIT} === null && {asked_next} ? 'all' : {EXIT} === '2' ? 'normal' : ''",
             bool, "the run's next step") == "all"
     for tail, asks in ALL_CASES:
         session.open("?args=" + urllib.parse.quote(tail))
@@ -470,8 +471,8 @@ def StatusNamesOutsideAscii(session, files):
     for name in ("é.com", "ab☺.com"):
         session.type(name + "\r\r")
         session.ended()
-        check(session.read(STATUS) == f"Failed: File not found while testing {name} (exit code 255)",
-              f"the status of {name}: {session.read(STATUS)}")
+        want = f"Failed: File not found while testing {name} (exit code 255)"
+        check(session.read(STATUS) == want, f"the status of {name}: {session.read(STATUS)}")
         session.click("#again")
 
 

@@ -291,7 +291,7 @@
     const list = Array.from(files);
     note.textContent = '';
     fileReads = fileReads.then(async () => {
-      const refused = refusal(list);
+      const refused = stopped ? 'Not given: the program has stopped.' : refusal(list);
       if (refused) {
         note.textContent = refused;
         return;
@@ -383,7 +383,7 @@
 
   const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
   const unsaved = () =>
-    !!offered && !(savedBytes.has(offered.id) && sameBytes(savedBytes.get(offered.id), offered.bytes));
+    !!offered && !sameBytes(savedBytes.get(offered.id) || [], offered.bytes);
 
   function showStatus() {
     status.textContent = runText + (unsaved() ? ' ' + offered.name + ' is not saved yet.' : '');
@@ -448,7 +448,8 @@
   async function saveInPlace(picked, id, name, bytes) {
     try {
       const now = await picked.handle.getFile();
-      if (now.size !== picked.known.length || !sameBytes(new Uint8Array(await now.arrayBuffer()), picked.known)) {
+      const held = now.size === picked.known.length ? new Uint8Array(await now.arrayBuffer()) : [];
+      if (!sameBytes(held, picked.known)) {
         note.textContent = 'Not saved: ' + name + ' has changed since it was given to the page; ' +
           'give it again to run on what it holds now.';
         return true;
@@ -554,14 +555,16 @@
   window.Module = {
     onRuntimeInitialized: () => {
       allSwitch.checked = asksEveryQuestion(tail);
+      allSwitch.disabled = false;
       runtimeReady();
     },
     onAbort: (what) => {
       stopped = true;
       running = false;
       screen.classList.add('stopped');
-      runText = 'The program stopped (' + (String(what || '') || 'out of memory, or an internal error') +
-        '). "Run again" loads the page afresh; give it the files again.';
+      const cause = String(what || '') || 'out of memory, or an internal error';
+      runText = 'The program stopped (' + cause + '). "Run again" loads the page afresh; give ' +
+        'it the files again.';
       showStatus();
       againButton.disabled = false;
     },
