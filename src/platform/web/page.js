@@ -142,9 +142,10 @@
     return characters[0].codePointAt(0);
   }
 
+  // A key that an input method is composing with is the composition's, not the program's.
   function onKeyDown(event) {
     startAudio();
-    const code = keyCode(event);
+    const code = event.isComposing ? null : keyCode(event);
     if (code !== null) {
       event.preventDefault();
       if (running) {
