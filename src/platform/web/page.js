@@ -509,6 +509,7 @@
     resetTouchField();
   });
   touchField.addEventListener('input', onTouchInput);
+  touchField.addEventListener('focus', resetTouchField);  // the caret after the blank
   resetTouchField();
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
