@@ -387,7 +387,8 @@
     !!offered && !sameBytes(savedBytes.get(offered.id) || [], offered.bytes);
 
   function showStatus() {
-    status.textContent = runText + (unsaved() ? ' ' + offered.name + ' is not saved yet.' : '');
+    const joint = runText.endsWith('.') ? ' ' : '. ';
+    status.textContent = runText + (unsaved() ? joint + offered.name + ' is not saved yet.' : '');
   }
 
   function offer(id, name, bytes) {
