@@ -9,6 +9,7 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -72,19 +73,26 @@ class Browser:
             for name, value in dict(PROFILE, **{"browser.download.dir": self.saved}).items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self._log = open(os.path.join(self.folder, "browser.log"), "wb")
+        # A process group of its own, so that nothing of the browser outlives close().
         self._process = subprocess.Popen(
             [find_firefox(), "--headless", "--no-remote", "--profile", profile,
              "--remote-debugging-port=0", f"--width={window[0]}", f"--height={window[1]}"],
-            stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.PIPE)
-        self._socket = websocket.create_connection(self._listening() + "/session",
-                                                   suppress_origin=True)
+            stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.PIPE,
+            start_new_session=True)
+        self._socket = None
         self._next_id = 0
         self._results = {}
         self._events = queue.Queue()
         self._lock = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
-        self.send("session.new", {"capabilities": {}})
-        self.send("session.subscribe", {"events": EVENTS})
+        try:
+            self._socket = websocket.create_connection(self._listening() + "/session",
+                                                       suppress_origin=True)
+            threading.Thread(target=self._read, daemon=True).start()
+            self.send("session.new", {"capabilities": {}})
+            self.send("session.subscribe", {"events": EVENTS})
+        except BaseException:
+            self.close()
+            raise
 
     def _listening(self):
         """The address the browser says it listens on; the rest of its output goes to the
@@ -96,12 +104,14 @@ class Browser:
             if found:
                 threading.Thread(target=self._copy_output, daemon=True).start()
                 return found.group(1).decode()
+        self._log.close()
         raise ProtocolError("Firefox ended without listening:\n" +
                             b"".join(lines).decode(errors="replace"))
 
     def _copy_output(self):
-        for line in iter(self._process.stderr.readline, b""):
-            self._log.write(line)
+        with self._log:
+            for line in iter(self._process.stderr.readline, b""):
+                self._log.write(line)
 
     def __enter__(self):
         return self
@@ -110,17 +120,21 @@ class Browser:
         self.close()
 
     def close(self):
-        try:
-            self.send("browser.close", limit=10)
-        except (ProtocolError, TimeoutError, OSError):
-            pass
-        self._socket.close()
+        if self._socket:
+            try:
+                self.send("browser.close", limit=10)
+            except (ProtocolError, TimeoutError, OSError, websocket.WebSocketException):
+                pass
+            self._socket.close()
         try:
             self._process.wait(timeout=20)
         except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
-        self._log.close()
+            pass
+        try:
+            os.killpg(self._process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self._process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def _read(self):

@@ -67,11 +67,20 @@ class Browser:
             dirs.write(f'XDG_DOWNLOAD_DIR="{self.saved}"\n')
         self._log = open(os.path.join(self.folder, "browser.log"), "wb")
         self._display, number = start_display(self._log)
+        self._driver = None
+        try:
+            self._start_driver(programs, home, number)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_driver(self, programs, home, number):
         environment = {key: value for key, value in os.environ.items()
                        if not key.startswith(("XDG_", "WAYLAND_", "DBUS_"))}
         environment.update(HOME=home, DISPLAY=":" + number, GDK_BACKEND="x11", NO_AT_BRIDGE="1")
         if os.geteuid() == 0:
-            # WebKit's sandbox does not start as root (in a container or chroot).
+            # As root (in CI, a container, a chroot) WebKit's sandbox may refuse to start, for
+            # want of user namespaces; the page it loads is the project's own.
             environment["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
         self.port = driver.free_port()
         self._driver = subprocess.Popen(
@@ -99,16 +108,19 @@ class Browser:
         self.close()
 
     def close(self):
-        # The driver's process group: dbus-run-session, its D-Bus daemon, the driver and the
-        # browsers it started.
-        for process, stop in ((self._driver, lambda: os.killpg(self._driver.pid, signal.SIGTERM)),
-                              (self._display, self._display.terminate)):
+        # The driver's process group (dbus-run-session, its D-Bus daemon, the driver and the
+        # browsers it started), then the display.
+        for signal_number in (signal.SIGTERM, signal.SIGKILL) if self._driver else ():
             try:
-                stop()
-                process.wait(timeout=10)
-            except (ProcessLookupError, subprocess.TimeoutExpired):
-                process.kill()
-                process.wait()
+                os.killpg(self._driver.pid, signal_number)
+                self._driver.wait(timeout=10)
+                break
+            except ProcessLookupError:
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        self._display.terminate()
+        self._display.wait()
         self._log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
