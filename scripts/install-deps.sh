@@ -13,7 +13,7 @@ packages=(
   emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
   # The browser tests, in each engine with its driver (tests/web/): Chromium; Firefox over
   # WebDriver BiDi; WebKitGTK's WebDriver and MiniBrowser on a virtual display in a D-Bus
-  # session of its own. Several hundred MB together.
+  # session of its own. About 1.3 GB together on a bare system.
   python3 chromium
   firefox-esr python3-websocket
   webkit2gtk-driver xvfb dbus-daemon
