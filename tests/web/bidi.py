@@ -218,7 +218,7 @@ class Tab:
             "awaitPromise": True, "resultOwnership": "none"})
         if result["type"] == "exception":
             raise ProtocolError(f"{expression}: {result['exceptionDetails'].get('text')}")
-        return driver.from_json(result["result"]["value"])
+        return json.loads(result["result"]["value"])
 
     def element(self, selector):
         result = self.browser.send("script.evaluate", {

@@ -97,12 +97,8 @@ def as_json(expression):
     return f"Promise.resolve(({expression})).then((value) => JSON.stringify(value ?? null))"
 
 
-def from_json(text):
-    return json.loads(text)
-
-
 # A scratch file input the WebDriver drivers fill with the files to drop, since WebDriver can
-# hand files only to an input; DROP_FROM then drops them on the element as a drag from
+# hand files only to an input; drop_from_scratch then drops them on the element as a drag from
 # outside the page would.
 SCRATCH_INPUT = r"""(() => {
   const input = document.createElement('input');

@@ -166,7 +166,7 @@ class Tab:
         result = self.send("POST", "/execute/async", {"script": script, "args": []})
         if "error" in result:
             raise ProtocolError(f"{expression}: {result['error']}")
-        return driver.from_json(result["json"])
+        return json.loads(result["json"])
 
     def element(self, selector):
         return self.send("POST", "/element", {"using": "css selector", "value": selector})[ELEMENT]
