@@ -177,6 +177,11 @@ int check(const ConfRequest& request, ConfIo io) {
 
 // Asks the password question as the run would: with the lines when it is named, with Enter
 // when a password is stored, and not at all when none is (as "$" does with "-all").
+// set answers as a run with "-all" does, or with --normal as a run without it.
+Modes modesOf(const ConfRequest& request) {
+    return {.all = !request.normal};
+}
+
 std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
                                           SettingsBlock& settings) {
     class EnterAlone : public PasswordLines {
@@ -186,7 +191,7 @@ std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
     if (!request.password && settings.password.value.empty()) {
         return std::nullopt;
     }
-    return answerPassword(request.password ? io.passwords : enter, !request.normal, settings);
+    return answerPassword(request.password ? io.passwords : enter, modesOf(request), settings);
 }
 
 // Reports a refused value; true when there was one.
@@ -237,7 +242,7 @@ int set(const ConfRequest& request, ConfIo io) {
     if (unusable(io, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
-    if (refused(request, io, answerQuestions(request.answers, !request.normal, settings))) {
+    if (refused(request, io, answerQuestions(request.answers, modesOf(request), settings))) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {

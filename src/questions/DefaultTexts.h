@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/Corner.h"
 
 namespace sx {
 

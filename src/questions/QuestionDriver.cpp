@@ -40,10 +40,10 @@ Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSo
     }
 }
 
-Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source) {
+Asked askPassword(const Modes& modes, SettingsBlock& settings, AnswerSource& source) {
     const QuestionRow& question = questionRow(QuestionId::password);
     source.begin(question);
-    PasswordDialogue dialogue(settings.password.value.copy(), bypassAllowed);
+    PasswordDialogue dialogue(settings.password.value.copy(), modes.all);
     while (!dialogue.finished()) {
         std::optional<SecretText> answer = source.passwordAnswer(dialogue.step());
         if (!answer) {
@@ -64,7 +64,7 @@ Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& sou
     return Asked::settled;
 }
 
-Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, SettingsBlock& settings,
+Asked askQuestions(std::span<const QuestionId> order, const Modes& modes, SettingsBlock& settings,
                    AnswerSource& source) {
     for (QuestionId id : order) {
         const QuestionRow& question = questionRow(id);
@@ -72,7 +72,7 @@ Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, Settin
         if (!askedAtItsTurn(id, settings)) {
             asked = source.skipped(question) ? Asked::settled : Asked::stopped;
         } else if (id == QuestionId::password) {
-            asked = askPassword(bypassAllowed, settings, source);
+            asked = askPassword(modes, settings, source);
         } else {
             asked = askQuestion(question, settings, source);
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
 #include "questions/HelpPages.h"
 #include "settingsfile/FieldEncoding.h"
@@ -27,7 +28,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "lock time-out",
      .valueForm = "MM:SS",
      .valueHelp = "lock time-out, 00:06 to 59:59",
-     .askedIn = normalRun | detailedRun,
+     .askedIn = normalRun | allRun,
      .prompt = "  Time to elapse before locking keyboard?",
      .tabColumn = 55,
      .maxLength = 5,
@@ -42,7 +43,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "password",
      .valueHelp = "read from standard input: the old password (when one is\n"
                   "stored), then the new one, one per line",
-     .askedIn = normalRun | detailedRun | masterRun},
+     .askedIn = normalRun | allRun | masterRun},
     {.id = Q::warnTime,
      .help = helpPages::warnTime,
      .summary = {"  Timeout Warning Value"},
@@ -51,7 +52,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "timeout warning",
      .valueForm = "MM:SS",
      .valueHelp = "timeout warning, 00:00 (off) or 00:05 to below the time-out",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Time to elapse before sounding timeout warning?",
      .tabColumn = 55,
      .maxLength = 5,
@@ -69,7 +70,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "warning beep",
      .valueForm = "N",
      .valueHelp = "warning beep, 1 to 16 ticks",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .askedWhen = [](const S& s) { return s.warnTime.value != 0; },
      .notAskedReason = "not asked while the timeout warning is off (warn 00:00)",
      .prompt = "     Duration of timeout warning beep (ticks)?",
@@ -86,7 +87,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "pop-up window",
      .valueForm = "Y|N",
      .valueHelp = "the 'Keyboard Locked' window",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Should the 'Keyboard Locked' window appear?",
      .tabColumn = 57,
      .maxLength = 3,
@@ -102,7 +103,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "pop-up window's position",
      .valueForm = "RR:CC",
      .valueHelp = "its corner, row 01 to 21, column 01 to 57",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .askedWhen = [](const S& s) { return !(s.popup.changed && s.popup.value == 0); },
      .notAskedReason = "not asked when the pop-up window is switched off (popup=no)",
      .prompt = "  Row:Col on screen for pop up window?",
@@ -122,7 +123,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "screen blanking",
      .valueForm = "MM:SS",
      .valueHelp = "screen blanking, 00:00 (off) or 00:06 to 59:59",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Time to elapse before blanking screen?",
      .tabColumn = 55,
      .maxLength = 5,
@@ -138,7 +139,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "lockout advisory beep",
      .valueForm = "N",
      .valueHelp = "lockout advisory beep, 0 (off) to 18 ticks",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Duration of lockout advisory beep (ticks)?",
      .tabColumn = 58,
      .maxLength = 2,
@@ -153,7 +154,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "hotkey",
      .valueForm = "KEYS",
      .valueHelp = "2 to 4 of L, R (Shift keys), C (Ctrl), A (Alt)",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  HotKey attention key combination?",
      .tabColumn = 0,
      .maxLength = 4,
@@ -172,7 +173,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "password idle time",
      .valueForm = "N",
      .valueHelp = "longest pause between password keys, 1 to 9 seconds",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Maximum password entry keystroke idle time (seconds)?",
      .tabColumn = 59,
      .maxLength = 1,
@@ -187,7 +188,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "multiplex number",
      .valueForm = "HH",
      .valueHelp = "multiplex number, C0 to FF",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  \xFE's multiplex interrupt number?",
      .tabColumn = 58,
      .maxLength = 2,
@@ -203,7 +204,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "clock interrupt",
      .valueForm = "S|H",
      .valueHelp = "soft or hard clock interrupt",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  \xFE's system clock interrupt?",
      .tabColumn = 56,
      .maxLength = 4,
@@ -236,7 +237,7 @@ constexpr std::array<QuestionId, countIn(Kind)> orderIn() {
 }
 
 constexpr auto normalOrder = orderIn<normalRun>();
-constexpr auto detailedOrder = orderIn<detailedRun>();
+constexpr auto allOrder = orderIn<allRun>();
 constexpr auto masterOrder = orderIn<masterRun>();
 
 }  // namespace
@@ -258,8 +259,8 @@ std::span<const QuestionId> questionOrder(const Modes& modes) {
     if (modes.master) {
         return masterOrder;
     }
-    if (modes.detailed) {
-        return detailedOrder;
+    if (modes.all) {
+        return allOrder;
     }
     return normalOrder;
 }

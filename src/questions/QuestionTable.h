@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "questions/AnswerChecks.h"
 #include "questions/Modes.h"
 #include "questions/QuestionId.h"
+#include "questions/Verdict.h"
 #include "screen/HelpPage.h"
 #include "screen/SummaryLabel.h"
 #include "settingsfile/FieldTable.h"
@@ -23,9 +23,9 @@ enum class EmptyAnswer {
 
 // The runs that ask a question in its turn (the file name is the driver's own).
 enum RunKinds : unsigned {
-    normalRun = 1,    // without "-all"
-    detailedRun = 2,  // "-all"
-    masterRun = 4,    // the hidden switch
+    normalRun = 1,  // without "-all"
+    allRun = 2,     // "-all"
+    masterRun = 4,  // the hidden switch
 };
 
 // One question: everything that tells it from the others. The file name and the password have

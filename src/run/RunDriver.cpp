@@ -133,7 +133,7 @@ int runQuestionsAndWrite(RunContext& run) {
         return exitCode;
     }
     ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master);
-    Asked asked = askQuestions(questionOrder(run.modes), run.modes.detailed, run.settings, typed);
+    Asked asked = askQuestions(questionOrder(run.modes), run.modes, run.settings, typed);
     if (asked != Asked::settled) {
         return endAt(run, asked);
     }

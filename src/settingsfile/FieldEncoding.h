@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/Corner.h"
 
 namespace sx {
 
@@ -16,8 +16,9 @@ inline constexpr std::uint8_t soft = 28;
 inline constexpr std::uint8_t hard = 8;
 }  // namespace clockVectors
 
-// The seconds a time field holds: four digits and a tick word take 0 to 3599; a lock or
-// blanking time that is on is at least 6 seconds, a warning time at least 5.
+// The seconds a time field takes: four digits and a tick word hold up to 9999, but a time is
+// at most 3599 (59:59); a lock or blanking time that is on is at least 6 seconds, a warning
+// time at least 5.
 namespace timeLimits {
 inline constexpr int shortestOn = 6;
 inline constexpr int shortestWarning = 5;

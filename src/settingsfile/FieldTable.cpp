@@ -101,40 +101,6 @@ const FieldRow& fieldRow(FieldId id) {
     return rows[static_cast<std::size_t>(id) - 1];
 }
 
-unsigned valueLength(FieldForm form) {
-    switch (form) {
-        case FieldForm::time:
-            return 4;
-        case FieldForm::password:
-            return offsets::passwordCapacity;
-        case FieldForm::corner:
-            return 2;
-        case FieldForm::byte:
-        case FieldForm::shortTime:
-            break;
-    }
-    return 1;
-}
-
-unsigned secondLength(FieldForm form) {
-    switch (form) {
-        case FieldForm::time:
-        case FieldForm::shortTime:
-            return 2;
-        case FieldForm::password:
-            return 1;
-        case FieldForm::corner:
-            return 10;
-        case FieldForm::byte:
-            break;
-    }
-    return 0;
-}
-
-bool isTime(FieldForm form) {
-    return form == FieldForm::time || form == FieldForm::shortTime;
-}
-
 bool memberChanged(const FieldRow& field, const SettingsBlock& settings) {
     switch (field.form) {
         case FieldForm::password:

@@ -3,6 +3,7 @@
 #include <span>
 #include <type_traits>
 
+#include "settingsfile/BlockLayout.h"
 #include "settingsfile/SettingsBlock.h"
 
 namespace sx {
@@ -76,9 +77,37 @@ std::span<const FieldRow> fieldRows();
 const FieldRow& fieldRow(FieldId id);
 
 // The bytes a field of the form takes from `at` (a time form's digits) and from `secondAt`.
-unsigned valueLength(FieldForm form);
-unsigned secondLength(FieldForm form);
-bool isTime(FieldForm form);
+constexpr unsigned valueLength(FieldForm form) {
+    switch (form) {
+        case FieldForm::time:
+            return 4;
+        case FieldForm::password:
+            return offsets::passwordCapacity;
+        case FieldForm::corner:
+            return 2;
+        case FieldForm::byte:
+        case FieldForm::shortTime:
+            break;
+    }
+    return 1;
+}
+constexpr unsigned secondLength(FieldForm form) {
+    switch (form) {
+        case FieldForm::time:
+        case FieldForm::shortTime:
+            return 2;
+        case FieldForm::password:
+            return 1;
+        case FieldForm::corner:
+            return 10;
+        case FieldForm::byte:
+            break;
+    }
+    return 0;
+}
+constexpr bool isTime(FieldForm form) {
+    return form == FieldForm::time || form == FieldForm::shortTime;
+}
 
 // Whether the member that the field fills has changed (for a password field: the settings'
 // password, whichever of the two fields the run edits).

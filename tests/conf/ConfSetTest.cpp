@@ -34,7 +34,7 @@ struct SameAnswers {
     bool changes = true;  // whether the file's bytes change at all
 };
 
-constexpr Modes all{.detailed = true};
+constexpr Modes all{.all = true};
 constexpr Modes normal{};
 
 void noPatch(Bytes&) {}
@@ -421,7 +421,7 @@ TEST(ConfSet, PasswordLinesLeaveNoStretchOfAPasswordOnTheStack) {
         settings.password.value = SecretText(c.stored);
         std::optional<std::string> refused = std::string("not run");
         std::vector<std::string> found = test::leftOnStack(
-            [&] { refused = answerPassword(lines, true, settings); }, {typed, folded});
+            [&] { refused = answerPassword(lines, {.all = true}, settings); }, {typed, folded});
         EXPECT_EQ(refused, std::nullopt) << c.name;
         EXPECT_EQ(found, std::vector<std::string>()) << c.name;
     }

@@ -239,14 +239,14 @@ bool hotkeySound(int mask) {
     return size >= 2 && size <= 4;
 }
 
-std::string checkTimes(const Bytes& before, const Bytes& after, bool detailed) {
+std::string checkTimes(const Bytes& before, const Bytes& after, bool all) {
     int lock = digitsAt(after, offsets::lockTimeoutSecs, 4);
     bool lockChanged = changed(before, after, {68, 69, 70, 71, 32, 33});
     if (lockChanged && !timeSound(after, 68, 32, 6, 3599, false)) {
         return "lock time-out written out of range or without its ticks";
     }
     if (changed(before, after, {72, 73, 74, 75, 34, 35})) {
-        bool derived = !detailed && lockChanged &&
+        bool derived = !all && lockChanged &&
                        digitsAt(after, offsets::warnTimeSecs, 4) == derivedWarnTime(lock);
         int lockInForce = leadingDigits(after, offsets::lockTimeoutSecs, 4);
         if (!derived && !timeSound(after, 72, 34, 5, lockInForce - 1, true)) {
@@ -280,8 +280,8 @@ std::vector<unsigned> unwrittenOffsets() {
     return unwritten;
 }
 
-std::string checkBytes(const Bytes& before, const Bytes& after, bool detailed, bool master) {
-    if (std::string times = checkTimes(before, after, detailed); !times.empty()) {
+std::string checkBytes(const Bytes& before, const Bytes& after, bool all, bool master) {
+    if (std::string times = checkTimes(before, after, all); !times.empty()) {
         return times;
     }
     unsigned field = master ? offsets::masterPassword : offsets::unlockPassword;
@@ -346,9 +346,9 @@ std::string checkFile(const Session& s, const Outcome& o) {
     if (o.exitCode != 2) {
         return {};
     }
-    bool detailed = s.commandTail.find("-all") != std::string::npos;
+    bool all = s.commandTail.find("-all") != std::string::npos;
     bool master = s.commandTail.find("-masterkey") != std::string::npos;
-    return checkBytes(before, after, detailed, master);
+    return checkBytes(before, after, all, master);
 }
 
 }  // namespace

@@ -146,13 +146,13 @@ TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
 }
 
-TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
+TEST(AllRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) {
         storePassword(b, 10, "secret\r");
         b[29] = 0;  // the pop-up is off, and its corner is asked all the same
     });
-    t.keys.type(answerKeys({.detailed = true}));  // the stored password kept too
+    t.keys.type(answerKeys({.all = true}));  // the stored password kept too
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
     // Thirteen lines, the pop-up's corner asked although the pop-up is off.
@@ -169,11 +169,11 @@ TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
          "|  Screen Blank Timeout Value······00:00                                         |"}));
 }
 
-TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
+TEST(AllRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
     TestRun t;
     Bytes before = t.writeSample();
     t.keys.type(answerKeys(
-        {.detailed = true},
+        {.all = true},
         {{QuestionId::password, "$"}, {QuestionId::warnTime, "00:00"}, {QuestionId::popup, "n"}},
         {QuestionId::warnBeep, QuestionId::popupPos}));
     EXPECT_EQ(t.run("-all"), 2);
@@ -195,22 +195,22 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
          "|  HotKey Attention Sequence··········AL                                         |"}));
 }
 
-TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
+TEST(AllRun, EveryChangedSettingHoldsItsEncoding) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
     using Q = QuestionId;
-    t.keys.type(answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
-                                                {Q::password, "Abcd\rabcd"},
-                                                {Q::warnTime, "09:00"},
-                                                {Q::warnBeep, "16"},
-                                                {Q::popup, "y"},
-                                                {Q::popupPos, "21:57"},
-                                                {Q::blankTime, "59:59"},
-                                                {Q::alertBeep, "18"},
-                                                {Q::hotkey, "rcla"},
-                                                {Q::idleTime, "9"},
-                                                {Q::multiplex, "fb"},
-                                                {Q::clock, "h"}}));
+    t.keys.type(answerKeys({.all = true}, {{Q::lockTimeout, "10:00"},
+                                           {Q::password, "Abcd\rabcd"},
+                                           {Q::warnTime, "09:00"},
+                                           {Q::warnBeep, "16"},
+                                           {Q::popup, "y"},
+                                           {Q::popupPos, "21:57"},
+                                           {Q::blankTime, "59:59"},
+                                           {Q::alertBeep, "18"},
+                                           {Q::hotkey, "rcla"},
+                                           {Q::idleTime, "9"},
+                                           {Q::multiplex, "fb"},
+                                           {Q::clock, "h"}}));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 68, "0600");
@@ -240,9 +240,9 @@ TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
     EXPECT_EQ(t.row(8).substr(40 + 35, 4), "hard");
 }
 
-TEST(DetailedRun, BangAtAnyPromptLeavesTheFileAsItWas) {
+TEST(AllRun, BangAtAnyPromptLeavesTheFileAsItWas) {
     // One Enter per prompt: the file's, then each question's with the stored password kept.
-    const std::size_t prompts = answerKeys({.detailed = true}).size();
+    const std::size_t prompts = answerKeys({.all = true}).size();
     for (std::size_t answered = 0; answered < prompts; ++answered) {
         TestRun t;
         Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });

@@ -110,7 +110,7 @@ std::string promptHead(const QuestionRow& row) {
 
 TEST(SettingsDocs, SxsetupListsEveryQuestionOfAnAllRunInOrder) {
     std::vector<std::string> expected;
-    for (QuestionId id : questionOrder(Modes{.detailed = true})) {
+    for (QuestionId id : questionOrder(Modes{.all = true})) {
         if (id != QuestionId::fileName)
             expected.push_back(promptHead(questionRow(id)));
     }

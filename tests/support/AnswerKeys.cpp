@@ -22,18 +22,18 @@ std::string answerKeys(const Modes& modes, std::initializer_list<NamedAnswer> na
 
 std::string everySettingChangedKeys() {
     using Q = QuestionId;
-    return answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
-                                           {Q::password, "abcd\rabcd"},
-                                           {Q::warnTime, "09:30"},
-                                           {Q::warnBeep, "6"},
-                                           {Q::popup, "y"},
-                                           {Q::popupPos, "07:20"},
-                                           {Q::blankTime, "02:00"},
-                                           {Q::alertBeep, "0"},
-                                           {Q::hotkey, "rc"},
-                                           {Q::idleTime, "3"},
-                                           {Q::multiplex, "d0"},
-                                           {Q::clock, "h"}});
+    return answerKeys({.all = true}, {{Q::lockTimeout, "10:00"},
+                                      {Q::password, "abcd\rabcd"},
+                                      {Q::warnTime, "09:30"},
+                                      {Q::warnBeep, "6"},
+                                      {Q::popup, "y"},
+                                      {Q::popupPos, "07:20"},
+                                      {Q::blankTime, "02:00"},
+                                      {Q::alertBeep, "0"},
+                                      {Q::hotkey, "rc"},
+                                      {Q::idleTime, "3"},
+                                      {Q::multiplex, "d0"},
+                                      {Q::clock, "h"}});
 }
 
 }  // namespace sx::test
