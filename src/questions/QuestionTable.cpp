@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/Console.h"
 #include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
 #include "questions/HelpPages.h"
@@ -30,7 +31,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "lock time-out, 00:06 to 59:59",
      .askedIn = normalRun | allRun,
      .prompt = "  Time to elapse before locking keyboard?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.lockTimeout.value); },
      .check = [](A a, const S&) { return checkLockTimeout(a); },
@@ -54,7 +55,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "timeout warning, 00:00 (off) or 00:05 to below the time-out",
      .askedIn = allRun,
      .prompt = "  Time to elapse before sounding timeout warning?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .blanksAfterArrow = 16,
      .emptyAnswer = E::validateDefaultAfterLockChange,
@@ -74,7 +75,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .askedWhen = [](const S& s) { return s.warnTime.value != 0; },
      .notAskedReason = "not asked while the timeout warning is off (warn 00:00)",
      .prompt = "     Duration of timeout warning beep (ticks)?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.warnBeep.value); },
      .check = [](A a, const S&) { return checkWarnBeep(a); },
@@ -89,7 +90,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "the 'Keyboard Locked' window",
      .askedIn = allRun,
      .prompt = "  Should the 'Keyboard Locked' window appear?",
-     .tabColumn = 57,
+     .defaultWidth = 3,
      .maxLength = 3,
      .defaultText = [](const S& s) { return popupText(s.popup.value); },
      .check = [](A a, const S&) { return checkPopup(a); },
@@ -107,7 +108,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .askedWhen = [](const S& s) { return !(s.popup.changed && s.popup.value == 0); },
      .notAskedReason = "not asked when the pop-up window is switched off (popup=no)",
      .prompt = "  Row:Col on screen for pop up window?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
      .check = [](A a, const S&) { return checkPopupPos(a); },
@@ -125,7 +126,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "screen blanking, 00:00 (off) or 00:06 to 59:59",
      .askedIn = allRun,
      .prompt = "  Time to elapse before blanking screen?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
      .check = [](A a, const S&) { return checkBlankTime(a); },
@@ -141,7 +142,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "lockout advisory beep, 0 (off) to 18 ticks",
      .askedIn = allRun,
      .prompt = "  Duration of lockout advisory beep (ticks)?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.alertBeep.value); },
      .check = [](A a, const S&) { return checkAlertBeep(a); },
@@ -156,7 +157,8 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "2 to 4 of L, R (Shift keys), C (Ctrl), A (Alt)",
      .askedIn = allRun,
      .prompt = "  HotKey attention key combination?",
-     .tabColumn = 0,
+     .defaultWidth = 4,
+     .alignRight = true,
      .maxLength = 4,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
@@ -175,7 +177,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "longest pause between password keys, 1 to 9 seconds",
      .askedIn = allRun,
      .prompt = "  Maximum password entry keystroke idle time (seconds)?",
-     .tabColumn = 59,
+     .defaultWidth = 1,
      .maxLength = 1,
      .defaultText = [](const S& s) { return std::to_string(s.idleTime.value); },
      .check = [](A a, const S&) { return checkIdleTime(a); },
@@ -190,7 +192,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "multiplex number, C0 to FF",
      .askedIn = allRun,
      .prompt = "  \xFE's multiplex interrupt number?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return hexText(s.multiplex.value); },
@@ -206,7 +208,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .valueHelp = "soft or hard clock interrupt",
      .askedIn = allRun,
      .prompt = "  \xFE's system clock interrupt?",
-     .tabColumn = 56,
+     .defaultWidth = 4,
      .maxLength = 4,
      .defaultText = [](const S& s) { return clockText(s.clockVector.value); },
      .check = [](A a, const S&) { return checkClock(a); },
@@ -240,6 +242,60 @@ constexpr auto normalOrder = orderIn<normalRun>();
 constexpr auto allOrder = orderIn<allRun>();
 constexpr auto masterOrder = orderIn<masterRun>();
 
+constexpr bool eachIdHasOneRow() {
+    for (int id = 1; id <= questionCount; ++id) {
+        int found = 0;
+        for (const QuestionRow& row : rows) {
+            found += static_cast<int>(row.id) == id ? 1 : 0;
+        }
+        if (found != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachIdHasOneRow(), "every QuestionId has one row");
+
+// The columns a text takes on the screen once the names are in.
+constexpr std::size_t shownWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char c : text) {
+        width += c == productMark ? productName.size() : c == utilityMark ? utilityName.size() : 1;
+    }
+    return width;
+}
+
+// A prompt ends before its "(", and the field fits the row behind the arrow.
+constexpr bool promptsFit() {
+    for (const QuestionRow& row : rows) {
+        bool fits = row.defaultWidth > 0 &&
+                    shownWidth(row.prompt) < static_cast<std::size_t>(row.tabColumn()) &&
+                    layout::inputColumn + row.maxLength - 1 <= Console::columns &&
+                    row.maxLength <= row.blanksAfterArrow;
+        if (!row.prompt.empty() && !fits) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(promptsFit(), "every prompt and its widest default fit before the input column");
+
+// The file's line and one per question asked.
+static_assert(1 + allOrder.size() <= layout::summaryLines,
+              "a run with -all fills no more than the summary panel");
+static_assert(1 + normalOrder.size() <= layout::summaryLines &&
+                  1 + masterOrder.size() <= layout::summaryLines,
+              "every run fits the summary panel");
+
+// Where each question's row stands in the table.
+constexpr auto rowIndex = [] {
+    std::array<std::size_t, questionCount + 1> index{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        index[static_cast<std::size_t>(rows[i].id)] = i;
+    }
+    return index;
+}();
+
 }  // namespace
 
 std::span<const QuestionRow> questionRows() {
@@ -247,12 +303,7 @@ std::span<const QuestionRow> questionRows() {
 }
 
 const QuestionRow& questionRow(QuestionId id) {
-    for (const QuestionRow& row : rows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    return rows.front();
+    return rows[rowIndex[static_cast<std::size_t>(id)]];
 }
 
 std::span<const QuestionId> questionOrder(const Modes& modes) {

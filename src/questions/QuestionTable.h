@@ -8,6 +8,7 @@
 #include "questions/QuestionId.h"
 #include "questions/Verdict.h"
 #include "screen/HelpPage.h"
+#include "screen/ScreenLayout.h"
 #include "screen/SummaryLabel.h"
 #include "settingsfile/FieldTable.h"
 #include "settingsfile/SettingsBlock.h"
@@ -49,11 +50,14 @@ struct QuestionRow {
     // (nullptr: always), and why not, as sxconf tells it.
     bool (*askedWhen)(const SettingsBlock& settings) = nullptr;
     std::string_view notAskedReason{};
-    // The ask-validate cycle: the prompt (names marked as in help pages), where "(" begins
-    // (0: "(" and the default text end in column 60 instead), the field's length, the blanks
-    // behind the arrow, the empty-answer rule, the default text, the checks and the store.
+    // The ask-validate cycle: the prompt (names marked as in help pages), the width of the
+    // default text of a sound stored value, which ends in the layout's default end column
+    // (right-aligned there where it may be shorter, on blanks as wide), the field's length, the
+    // blanks behind the arrow, the empty-answer rule, the default text, the checks and the
+    // store.
     std::string_view prompt{};
-    int tabColumn = 0;
+    int defaultWidth = 0;
+    bool alignRight = false;
     int maxLength = 0;
     int blanksAfterArrow = 10;
     EmptyAnswer emptyAnswer = EmptyAnswer::keep;
@@ -63,6 +67,8 @@ struct QuestionRow {
     void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
 
     std::string_view key() const { return jsonKey.empty() ? settingName : jsonKey; }
+    // Where "(" stands before the default text.
+    constexpr int tabColumn() const { return layout::defaultEndColumn - defaultWidth; }
 };
 
 // Every row, in the order of a run with "-all".

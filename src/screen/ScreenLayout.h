@@ -8,11 +8,14 @@ inline constexpr int summaryTopRow = 4;
 inline constexpr int summaryWrapRow = 12;
 inline constexpr int summaryColumn1 = 1;
 inline constexpr int summaryColumn2 = 41;
+inline constexpr int summaryLines = 2 * (summaryWrapRow - summaryTopRow);  // both halves
 inline constexpr int helpTopRow = 15;
 inline constexpr int promptRow = helpTopRow - 2;
 inline constexpr int fileQuestionRow = promptRow - 1;
 inline constexpr int separatorRow = helpTopRow - 1;
 inline constexpr int inputColumn = 65;
+// A question's default text ends here, then ")", two blanks and the arrow before the input.
+inline constexpr int defaultEndColumn = inputColumn - 5;
 inline constexpr int passwordInputColumn = inputColumn - 2;
 inline constexpr int fileNameColumn = 11;
 inline constexpr int errorRow = 23;

@@ -89,7 +89,35 @@ constexpr bool inIdOrder() {
     }
     return true;
 }
+static_assert(std::size(rows) == fieldCount, "every FieldId has its row");
 static_assert(inIdOrder(), "the field rows follow FieldId");
+
+// How many of the fields, the version date and the spare bytes take the offset.
+constexpr int takers(unsigned offset) {
+    auto within = [offset](unsigned from, unsigned count) {
+        return offset >= from && offset < from + count ? 1 : 0;
+    };
+    int count = within(o::versionDate, static_cast<unsigned>(utilityVersionDate.size()));
+    for (const FieldRow& row : rows) {
+        count +=
+            within(row.at, valueLength(row.form)) + within(row.secondAt, secondLength(row.form));
+    }
+    for (unsigned spare : o::spareBytes) {
+        count += within(spare, 1);
+    }
+    return count;
+}
+
+constexpr bool eachByteTakenOnce() {
+    for (unsigned offset = o::blockStart; offset < o::blockEnd; ++offset) {
+        if (takers(offset) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachByteTakenOnce(),
+              "each byte of the block belongs to one field, the version date or the spare bytes");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <type_traits>
 
@@ -33,7 +34,10 @@ enum class FieldId {
     multiplex,
     clockVector,
     hotkeyMask,
+    afterLast,  // not a field: one past the last, which every field must have a row
 };
+
+inline constexpr std::size_t fieldCount = static_cast<std::size_t>(FieldId::afterLast) - 1;
 
 // The member that a byte or time field fills, seen as a whole number.
 struct FieldMember {
