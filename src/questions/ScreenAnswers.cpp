@@ -9,9 +9,7 @@
 namespace sx {
 namespace {
 
-// The password prompts: '►' in column 62, blanks through column 78.
-constexpr int passwordArrowColumn = 62;
-constexpr int passwordPromptWidth = 78;
+// The password prompts: '►' in its column, blanks through the prompt's end.
 constexpr int longestPasswordAnswer = 15;  // "@" and fourteen characters
 
 std::string_view passwordPromptText(PasswordStep step, bool masterMode) {
@@ -76,9 +74,9 @@ void ScreenAnswers::drawPasswordPrompt(PasswordStep step) {
     console_.moveTo(layout::promptRow, 1);
     use(console_, colours::prompt);
     console_.print(passwordPromptText(step, masterMode_));
-    console_.advanceTo(passwordArrowColumn);
+    console_.advanceTo(layout::passwordArrowColumn);
     console_.print(std::string(1, cp437::arrowRight));
-    console_.advanceTo(passwordPromptWidth + 1);
+    console_.advanceTo(layout::passwordPromptEnd + 1);
 }
 
 // Reads the field from `column` of the prompt row; the error line is cleared once a line came.
