@@ -11,8 +11,10 @@
 #include "conf/StoredSettings.h"
 #include "conf/StreamedFile.h"
 #include "platform/terminal/NewFile.h"
+#include "questions/DefaultTexts.h"
 #include "questions/QuestionTable.h"
 #include "run/ProgramNotices.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
 
@@ -56,19 +58,36 @@ Exit status: 0 done, 1 inconsistent or refused, 2 usage error or a file that
 cannot be read or used, 255 a failing write.  See sxconf(1).
 )";
 
+// What a setting takes, as --help tells it: its row's words, then a time field's range.
+std::string usageHelp(const QuestionRow& row) {
+    std::string help(row.valueHelp);
+    if (row.field == FieldId::none || !isTime(fieldRow(row.field).form)) {
+        return help;
+    }
+    const FieldRow& field = fieldRow(row.field);
+    const TimeRange& range = field.range;
+    if (field.form == FieldForm::shortTime) {
+        return help + ", " + std::to_string(range.shortest) + " to " +
+               std::to_string(range.longest) + " seconds";
+    }
+    return help + ", " + (range.offAllowed ? "00:00 (off) or " : "") + timeText(range.shortest) +
+           " to " + (range.longest == 0 ? "below the time-out" : timeText(range.longest));
+}
+
 // "NAME=FORM" is padded so that what the setting takes starts in column 20.
 constexpr std::size_t usageWidth = 17;
 
 // One setting's lines of the help: "  NAME=FORM", then what it takes, each further line of that
 // in the same column.
 void writeUsageLines(std::ostream& out, const QuestionRow& row) {
+    std::string text = usageHelp(row);
     std::string usage(row.settingName);
     if (!row.valueForm.empty()) {
         usage += '=';
         usage += row.valueForm;
     }
     usage.resize(std::max(usage.size() + 1, usageWidth), ' ');
-    std::string_view help = row.valueHelp;
+    std::string_view help = text;
     for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
         out << "  " << usage << help.substr(0, end) << '\n';
         usage.assign(usageWidth, ' ');

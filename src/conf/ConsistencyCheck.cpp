@@ -147,7 +147,8 @@ void Findings::checkWarning(const QuestionRow& row) {
         return;
     }
     int lock = s.lockTimeout.value;
-    bool lockAccepted = lock >= timeLimits::shortestOn && lock <= timeLimits::longest;
+    const TimeRange& range = fieldRow(FieldId::lockTimeout).range;
+    bool lockAccepted = lock >= range.shortest && lock <= range.longest;
     if (!lockAccepted || s.warnTime.value != derivedWarnTime(lock)) {
         checkValue(row);
     }

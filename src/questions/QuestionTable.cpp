@@ -28,7 +28,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "lock",
      .plainName = "lock time-out",
      .valueForm = "MM:SS",
-     .valueHelp = "lock time-out, 00:06 to 59:59",
+     .valueHelp = "lock time-out",
      .askedIn = normalRun | allRun,
      .prompt = "  Time to elapse before locking keyboard?",
      .defaultWidth = 5,
@@ -52,7 +52,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "warn",
      .plainName = "timeout warning",
      .valueForm = "MM:SS",
-     .valueHelp = "timeout warning, 00:00 (off) or 00:05 to below the time-out",
+     .valueHelp = "timeout warning",
      .askedIn = allRun,
      .prompt = "  Time to elapse before sounding timeout warning?",
      .defaultWidth = 5,
@@ -123,7 +123,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "blank",
      .plainName = "screen blanking",
      .valueForm = "MM:SS",
-     .valueHelp = "screen blanking, 00:00 (off) or 00:06 to 59:59",
+     .valueHelp = "screen blanking",
      .askedIn = allRun,
      .prompt = "  Time to elapse before blanking screen?",
      .defaultWidth = 5,
@@ -174,7 +174,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "idle",
      .plainName = "password idle time",
      .valueForm = "N",
-     .valueHelp = "longest pause between password keys, 1 to 9 seconds",
+     .valueHelp = "longest pause between password keys",
      .askedIn = allRun,
      .prompt = "  Maximum password entry keystroke idle time (seconds)?",
      .defaultWidth = 1,
@@ -289,9 +289,9 @@ static_assert(1 + normalOrder.size() <= layout::summaryLines &&
 
 // Where each question's row stands in the table.
 constexpr auto rowIndex = [] {
-    std::array<std::size_t, questionCount + 1> index{};
+    std::array<std::uint8_t, questionCount + 1> index{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        index[static_cast<std::size_t>(rows[i].id)] = i;
+        index[static_cast<std::size_t>(rows[i].id)] = static_cast<std::uint8_t>(i);
     }
     return index;
 }();

@@ -42,7 +42,7 @@ struct QuestionRow {
     // The setting in a sentence, as the page tells what a run wrote ("lock time-out").
     std::string_view plainName{};
     // How sxconf's help tells the setting: the form of its value (empty: it is named alone)
-    // and what it takes, in lines joined by '\n'.
+    // and what it takes, in lines joined by '\n' (a time field's range follows from its row).
     std::string_view valueForm{};
     std::string_view valueHelp{};
     unsigned askedIn = 0;  // RunKinds

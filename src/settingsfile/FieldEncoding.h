@@ -16,15 +16,6 @@ inline constexpr std::uint8_t soft = 28;
 inline constexpr std::uint8_t hard = 8;
 }  // namespace clockVectors
 
-// The seconds a time field takes: four digits and a tick word hold up to 9999, but a time is
-// at most 3599 (59:59); a lock or blanking time that is on is at least 6 seconds, a warning
-// time at least 5.
-namespace timeLimits {
-inline constexpr int shortestOn = 6;
-inline constexpr int shortestWarning = 5;
-inline constexpr int longest = 3599;
-}  // namespace timeLimits
-
 // Numbers above one byte are little-endian words.
 std::array<std::uint8_t, 2> wordBytes(unsigned value);
 std::uint16_t wordOf(std::uint8_t low, std::uint8_t high);

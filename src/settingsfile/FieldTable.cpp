@@ -13,13 +13,16 @@ using I = FieldId;
 using S = SettingsBlock;
 namespace o = offsets;
 
+constexpr int longestTime = 59 * 60 + 59;
+
 constexpr FieldRow rows[] = {
     {.id = I::lockTimeout,
      .form = F::time,
      .at = o::lockTimeoutSecs,
      .secondAt = o::lockTimeoutTicks,
      .factory = 300,
-     .member = memberOf<&S::lockTimeout>},
+     .member = memberOf<&S::lockTimeout>,
+     .range = {.shortest = 6, .longest = longestTime}},
     {.id = I::unlockPassword,
      .form = F::password,
      .at = o::unlockPassword,
@@ -35,13 +38,15 @@ constexpr FieldRow rows[] = {
      .at = o::warnTimeSecs,
      .secondAt = o::warnTimeTicks,
      .factory = 285,
-     .member = memberOf<&S::warnTime>},
+     .member = memberOf<&S::warnTime>,
+     .range = {.shortest = 5, .offAllowed = true}},
     {.id = I::blankTime,
      .form = F::time,
      .at = o::blankTimeSecs,
      .secondAt = o::blankTimeTicks,
      .factory = 0,
-     .member = memberOf<&S::blankTime>},
+     .member = memberOf<&S::blankTime>,
+     .range = {.shortest = 6, .longest = longestTime, .offAllowed = true}},
     {.id = I::warnBeep,
      .form = F::byte,
      .at = o::warnBeepTicks,
@@ -63,7 +68,8 @@ constexpr FieldRow rows[] = {
      .at = o::idleSecs,
      .secondAt = o::idleTicks,
      .factory = 5,
-     .member = memberOf<&S::idleTime>},
+     .member = memberOf<&S::idleTime>,
+     .range = {.shortest = 1, .longest = 9}},
     {.id = I::multiplex,
      .form = F::byte,
      .at = o::multiplexId,

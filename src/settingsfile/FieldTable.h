@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 
@@ -59,6 +60,15 @@ inline constexpr FieldMember memberOf = {
     },
 };
 
+// The seconds that an answer may give a time field: 0 where it may be off, else from shortest
+// to longest (four digits hold up to 9999, but a time is at most 59:59). A longest of 0: below
+// the lock time-out in force.
+struct TimeRange {
+    std::uint16_t shortest = 0;
+    std::uint16_t longest = 0;
+    bool offAllowed = false;
+};
+
 // One stored field: its form, its offsets, the value of a new file and the member it fills.
 // The password fields fill the settings' password when the run edits theirs; the corner fills
 // popupCorner.
@@ -69,6 +79,7 @@ struct FieldRow {
     unsigned secondAt = 0;  // the tick word, the length byte, the first row-offset word
     int factory = 0;        // byte and time forms
     FieldMember member{};   // byte and time forms
+    TimeRange range{};      // time forms
     PasswordField password = PasswordField::unlock;  // password form
 };
 
