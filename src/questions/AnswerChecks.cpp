@@ -26,8 +26,6 @@ constexpr std::string_view alertBeepRange =
     "Error:  Time must be 0 (to disable) or between 1 and 18 ticks.";
 constexpr std::string_view numericalIdle =
     "Error:  Illegal character specified for time.  Data must be numerical.";
-constexpr std::string_view popupResponse = "Error:  Illegal response.  Must be Y)es or N)o.";
-constexpr std::string_view clockResponse = "Error:  Illegal response.  Must be S)oft or H)ard.";
 constexpr std::string_view hexInterrupt =
     "Error:  Illegal characters specified for interrupt.  Data must be hexadecmal.";
 constexpr std::string_view numericalCorner =
@@ -198,30 +196,31 @@ Verdict checkIdleTime(std::string_view answer) {
                                " seconds."));
 }
 
-Verdict checkPopup(std::string_view answer) {
-    switch (characterAt(answer, 1)) {
-        case 'y':
-        case 'Y':
-            return acceptText("yes");
-        case 'n':
-        case 'N':
-            return acceptText("no");
-        default:
-            return refuse(popupResponse);
+Verdict checkChoice(std::string_view answer, FieldId field) {
+    const Choice& choice = fieldRow(field).choice;
+    char first = lowerCased(characterAt(answer, 1));
+    for (int i = 0; i < 2; ++i) {
+        if (first != '\0' && first == choice.words[i][0]) {
+            return Verdict{{}, choice.values[i], 0, std::string(choice.words[i])};
+        }
     }
+    std::string message = "Error:  Illegal response.  Must be ";  // "Y)es or N)o."
+    for (int i = 0; i < 2; ++i) {
+        std::string_view word = choice.words[i];
+        message += upperCased(word[0]);
+        message += ')';
+        message.append(word.substr(1));
+        message.append(i == 0 ? " or " : ".");
+    }
+    return refuse(message);
+}
+
+Verdict checkPopup(std::string_view answer) {
+    return checkChoice(answer, FieldId::popup);
 }
 
 Verdict checkClock(std::string_view answer) {
-    switch (characterAt(answer, 1)) {
-        case 's':
-        case 'S':
-            return acceptText("soft");
-        case 'h':
-        case 'H':
-            return acceptText("hard");
-        default:
-            return refuse(clockResponse);
-    }
+    return checkChoice(answer, FieldId::clockVector);
 }
 
 Verdict checkMultiplex(std::string_view answer) {

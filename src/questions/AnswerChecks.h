@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "questions/Verdict.h"
+#include "settingsfile/FieldTable.h"
 
 namespace sx {
 
@@ -15,6 +16,8 @@ Verdict checkBlankTime(std::string_view answer);
 Verdict checkWarnBeep(std::string_view answer);
 Verdict checkAlertBeep(std::string_view answer);
 Verdict checkIdleTime(std::string_view answer);
+// A choice field's: the first letter of either word, in either case, gives its value.
+Verdict checkChoice(std::string_view answer, FieldId field);
 Verdict checkPopup(std::string_view answer);
 Verdict checkClock(std::string_view answer);
 Verdict checkMultiplex(std::string_view answer);

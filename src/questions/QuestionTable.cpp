@@ -92,9 +92,9 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .prompt = "  Should the 'Keyboard Locked' window appear?",
      .defaultWidth = 3,
      .maxLength = 3,
-     .defaultText = [](const S& s) { return popupText(s.popup.value); },
+     .defaultText = [](const S& s) { return choiceText(FieldId::popup, s.popup.value, true); },
      .check = [](A a, const S&) { return checkPopup(a); },
-     .store = [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }},
+     .store = [](S& s, const V& v) { s.popup.change(static_cast<std::uint8_t>(v.value)); }},
     {.id = Q::popupPos,
      .help = helpPages::popupPos,
      .summary = {"    Row:Col For Pop up Window"},
@@ -210,12 +210,10 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .prompt = "  \xFE's system clock interrupt?",
      .defaultWidth = 4,
      .maxLength = 4,
-     .defaultText = [](const S& s) { return clockText(s.clockVector.value); },
+     .defaultText =
+         [](const S& s) { return choiceText(FieldId::clockVector, s.clockVector.value); },
      .check = [](A a, const S&) { return checkClock(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
-         }},
+     .store = [](S& s, const V& v) { s.clockVector.change(static_cast<std::uint8_t>(v.value)); }},
 }};
 
 constexpr std::size_t countIn(unsigned kind) {

@@ -53,10 +53,11 @@ constexpr FieldRow rows[] = {
      .factory = 4,
      .member = memberOf<&S::warnBeep>},
     {.id = I::popup,
-     .form = F::byte,
+     .form = F::choice,
      .at = o::popupEnabled,
      .factory = 1,
-     .member = memberOf<&S::popup>},
+     .member = memberOf<&S::popup>,
+     .choice = {{1, 0}, {"yes", "no"}}},
     {.id = I::popupCorner, .form = F::corner, .at = o::popupRow, .secondAt = o::popupRowOffsets},
     {.id = I::alertBeep,
      .form = F::byte,
@@ -76,10 +77,11 @@ constexpr FieldRow rows[] = {
      .factory = 0xCC,
      .member = memberOf<&S::multiplex>},
     {.id = I::clockVector,
-     .form = F::byte,
+     .form = F::choice,
      .at = o::clockVector,
      .factory = clockVectors::soft,
-     .member = memberOf<&S::clockVector>},
+     .member = memberOf<&S::clockVector>,
+     .choice = {{clockVectors::soft, clockVectors::hard}, {"soft", "hard"}}},
     {.id = I::hotkeyMask,
      .form = F::byte,
      .at = o::hotkeyMask,
@@ -135,6 +137,20 @@ const FieldRow& fieldRow(FieldId id) {
     return rows[static_cast<std::size_t>(id) - 1];
 }
 
+int choiceIndex(const FieldRow& field, int value) {
+    for (int i = 0; i < 2; ++i) {
+        if (field.choice.values[i] == value) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string_view choiceWord(const FieldRow& field, int value) {
+    int index = choiceIndex(field, value);
+    return index < 0 ? std::string_view() : field.choice.words[index];
+}
+
 bool memberChanged(const FieldRow& field, const SettingsBlock& settings) {
     switch (field.form) {
         case FieldForm::password:
@@ -142,6 +158,7 @@ bool memberChanged(const FieldRow& field, const SettingsBlock& settings) {
         case FieldForm::corner:
             return settings.popupCorner.changed;
         case FieldForm::byte:
+        case FieldForm::choice:
         case FieldForm::time:
         case FieldForm::shortTime:
             break;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "settingsfile/BlockLayout.h"
@@ -13,6 +14,7 @@ namespace sx {
 // How a field of the block holds its value.
 enum class FieldForm {
     byte,       // the value itself
+    choice,     // one byte that holds one of two values, each with its word
     time,       // whole seconds as four ASCII digits, then their ticks as a word
     shortTime,  // whole seconds as one ASCII digit, then their ticks as a word
     password,   // fifteen characters, complemented and blank behind, then the length byte
@@ -69,6 +71,12 @@ struct TimeRange {
     bool offAllowed = false;
 };
 
+// The two values that a choice field holds, each with the word that names it.
+struct Choice {
+    std::uint8_t values[2]{};
+    std::string_view words[2]{};
+};
+
 // One stored field: its form, its offsets, the value of a new file and the member it fills.
 // The password fields fill the settings' password when the run edits theirs; the corner fills
 // popupCorner.
@@ -80,6 +88,7 @@ struct FieldRow {
     int factory = 0;        // byte and time forms
     FieldMember member{};   // byte and time forms
     TimeRange range{};      // time forms
+    Choice choice{};        // choice form
     PasswordField password = PasswordField::unlock;  // password form
 };
 
@@ -101,6 +110,7 @@ constexpr unsigned valueLength(FieldForm form) {
         case FieldForm::corner:
             return 2;
         case FieldForm::byte:
+        case FieldForm::choice:
         case FieldForm::shortTime:
             break;
     }
@@ -116,6 +126,7 @@ constexpr unsigned secondLength(FieldForm form) {
         case FieldForm::corner:
             return 10;
         case FieldForm::byte:
+        case FieldForm::choice:
             break;
     }
     return 0;
@@ -123,6 +134,11 @@ constexpr unsigned secondLength(FieldForm form) {
 constexpr bool isTime(FieldForm form) {
     return form == FieldForm::time || form == FieldForm::shortTime;
 }
+
+// Which of a choice field's two values the byte is: 0 or 1, or -1 for neither.
+int choiceIndex(const FieldRow& field, int value);
+// The word of a choice field's value, or nothing for a byte that is neither value.
+std::string_view choiceWord(const FieldRow& field, int value);
 
 // Whether the member that the field fills has changed (for a password field: the settings'
 // password, whichever of the two fields the run edits).

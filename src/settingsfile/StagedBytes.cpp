@@ -56,6 +56,7 @@ void Stage::field(const FieldRow& field, const SettingsBlock& s) {
     }
     switch (field.form) {
         case FieldForm::byte:
+        case FieldForm::choice:
             byte(field.at, static_cast<unsigned>(field.member.value(s)));
             break;
         case FieldForm::time:

@@ -83,8 +83,12 @@ TEST(DecodeSettings, DisplayFormsOfStoredBytes) {
         std::string (*text)(const SettingsBlock&);
         const char* expected;
     };
-    auto popup = [](const SettingsBlock& s) { return popupText(s.popup.value); };
-    auto clock = [](const SettingsBlock& s) { return clockText(s.clockVector.value); };
+    auto popup = [](const SettingsBlock& s) {
+        return choiceText(FieldId::popup, s.popup.value, true);
+    };
+    auto clock = [](const SettingsBlock& s) {
+        return choiceText(FieldId::clockVector, s.clockVector.value);
+    };
     auto hotkey = [](const SettingsBlock& s) {
         return std::string(hotkeyName(s.hotkeyMask.value));
     };
