@@ -228,9 +228,10 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
 
 int commit(TargetFile& file, const SettingsBlock& settings, const std::string& name,
            const ConfIo& io) {
-    FileStatus status = commitChangedSettings(file, settings);
+    StagedChanges changes(settings);
+    FileStatus status = commitChanges(file, settings.asRead, changes);
     if (status.ok()) {
-        status = closeAfterCommit(file, settings, name);
+        status = closeAfterCommit(file, changes, name);
     }
     if (!status.ok()) {
         sayFileFailure(io, name, status);

@@ -39,13 +39,10 @@ constexpr std::string_view hotkeyRepeated =
     "Error:  Each 'LRshift/ctrl/alt' key may be specified only once.";
 
 Verdict refuse(std::string_view message) {
-    return Verdict{std::string(message), 0, 0, {}};
+    return Verdict{std::string(message), 0, {}, {}};
 }
 Verdict accept(int value) {
-    return Verdict{{}, value, 0, {}};
-}
-Verdict acceptText(std::string text) {
-    return Verdict{{}, 0, 0, std::move(text)};
+    return Verdict{{}, value, {}, {}};
 }
 
 bool isDigit(char c) {
@@ -201,7 +198,7 @@ Verdict checkChoice(std::string_view answer, FieldId field) {
     char first = lowerCased(characterAt(answer, 1));
     for (int i = 0; i < 2; ++i) {
         if (first != '\0' && first == choice.words[i][0]) {
-            return Verdict{{}, choice.values[i], 0, std::string(choice.words[i])};
+            return Verdict{{}, choice.values[i], {}, std::string(choice.words[i])};
         }
     }
     std::string message = "Error:  Illegal response.  Must be ";  // "Y)es or N)o."
@@ -247,7 +244,7 @@ Verdict checkPopupPos(std::string_view answer) {
     if (row < 1 || row > 21 || column < 1 || column > 57) {
         return refuse(cornerRange);
     }
-    return Verdict{{}, row, column, {}};
+    return Verdict{{}, 0, {row, column}, {}};
 }
 
 Verdict checkHotkey(std::string_view answer) {
@@ -259,10 +256,11 @@ Verdict checkHotkey(std::string_view answer) {
     if (letters.find_first_not_of("LRCA") != std::string::npos) {
         return refuse(hotkeyLetters);
     }
-    if (hotkeyMaskFor(letters) == 0) {
+    int mask = hotkeyMaskFor(letters);
+    if (mask == 0) {
         return refuse(hotkeyRepeated);
     }
-    return acceptText(letters);
+    return Verdict{{}, mask, {}, letters};
 }
 
 }  // namespace sx

@@ -21,15 +21,16 @@ bool abandons(std::string_view answer) {
 
 Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSource& source) {
     source.begin(question);
+    const std::string defaultText = question.defaultText(settings);  // a refusal stores nothing
     for (;;) {
-        std::optional<std::string> answer = source.answer(question, question.defaultText(settings));
+        std::optional<std::string> answer = source.answer(question, defaultText);
         if (!answer) {
             return Asked::exhausted;
         }
         if (abandons(*answer)) {
             return Asked::abandoned;
         }
-        SettledAnswer settled = settleAnswer(question, *answer, settings);
+        SettledAnswer settled = settleAnswer(question, *answer, defaultText, settings);
         if (settled.settled()) {
             source.settled(question, settled.summaryText);
             return Asked::settled;

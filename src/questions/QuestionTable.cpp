@@ -13,7 +13,6 @@ namespace sx {
 namespace {
 
 using S = SettingsBlock;
-using V = Verdict;
 using A = std::string_view;
 using E = EmptyAnswer;
 using Q = QuestionId;
@@ -34,8 +33,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.lockTimeout.value); },
-     .check = [](A a, const S&) { return checkLockTimeout(a); },
-     .store = [](S& s, const V& v) { s.lockTimeout.change(v.value); }},
+     .check = [](A a, const S&) { return checkLockTimeout(a); }},
     {.id = Q::password,
      .help = helpPages::password,
      .summary = {"  Unlock Password", 25},
@@ -60,8 +58,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .blanksAfterArrow = 16,
      .emptyAnswer = E::validateDefaultAfterLockChange,
      .defaultText = [](const S& s) { return timeText(s.warnTime.value); },
-     .check = [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); },
-     .store = [](S& s, const V& v) { s.warnTime.change(v.value); }},
+     .check = [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); }},
     {.id = Q::warnBeep,
      .help = helpPages::warnBeep,
      .summary = {"    Warning Beep Duration"},
@@ -78,8 +75,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.warnBeep.value); },
-     .check = [](A a, const S&) { return checkWarnBeep(a); },
-     .store = [](S& s, const V& v) { s.warnBeep.change(v.value); }},
+     .check = [](A a, const S&) { return checkWarnBeep(a); }},
     {.id = Q::popup,
      .help = helpPages::popup,
      .summary = {"  Pop up 'Keyboard Locked' Msg"},
@@ -93,8 +89,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 3,
      .maxLength = 3,
      .defaultText = [](const S& s) { return choiceText(FieldId::popup, s.popup.value, true); },
-     .check = [](A a, const S&) { return checkPopup(a); },
-     .store = [](S& s, const V& v) { s.popup.change(static_cast<std::uint8_t>(v.value)); }},
+     .check = [](A a, const S&) { return checkPopup(a); }},
     {.id = Q::popupPos,
      .help = helpPages::popupPos,
      .summary = {"    Row:Col For Pop up Window"},
@@ -111,11 +106,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
-     .check = [](A a, const S&) { return checkPopupPos(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.popupCorner.change({v.value, v.column});
-         }},
+     .check = [](A a, const S&) { return checkPopupPos(a); }},
     {.id = Q::blankTime,
      .help = helpPages::blankTime,
      .summary = {"  Screen Blank Timeout Value"},
@@ -129,8 +120,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
-     .check = [](A a, const S&) { return checkBlankTime(a); },
-     .store = [](S& s, const V& v) { s.blankTime.change(v.value); }},
+     .check = [](A a, const S&) { return checkBlankTime(a); }},
     {.id = Q::alertBeep,
      .help = helpPages::alertBeep,
      .summary = {"  Lockout Alert Beep Duration"},
@@ -145,8 +135,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.alertBeep.value); },
-     .check = [](A a, const S&) { return checkAlertBeep(a); },
-     .store = [](S& s, const V& v) { s.alertBeep.change(v.value); }},
+     .check = [](A a, const S&) { return checkAlertBeep(a); }},
     {.id = Q::hotkey,
      .help = helpPages::hotkey,
      .summary = {"  HotKey Attention Sequence"},
@@ -162,11 +151,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .maxLength = 4,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
-     .check = [](A a, const S&) { return checkHotkey(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.hotkeyMask.change(static_cast<std::uint8_t>(hotkeyMaskFor(v.text)));
-         }},
+     .check = [](A a, const S&) { return checkHotkey(a); }},
     {.id = Q::idleTime,
      .help = helpPages::idleTime,
      .summary = {"  Maximum Locked/Idle Value"},
@@ -180,8 +165,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .defaultWidth = 1,
      .maxLength = 1,
      .defaultText = [](const S& s) { return std::to_string(s.idleTime.value); },
-     .check = [](A a, const S&) { return checkIdleTime(a); },
-     .store = [](S& s, const V& v) { s.idleTime.change(v.value); }},
+     .check = [](A a, const S&) { return checkIdleTime(a); }},
     {.id = Q::multiplex,
      .help = helpPages::multiplex,
      .summary = {"  Multiplex Interrupt Number"},
@@ -196,8 +180,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .maxLength = 2,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return hexText(s.multiplex.value); },
-     .check = [](A a, const S&) { return checkMultiplex(a); },
-     .store = [](S& s, const V& v) { s.multiplex.change(static_cast<std::uint8_t>(v.value)); }},
+     .check = [](A a, const S&) { return checkMultiplex(a); }},
     {.id = Q::clock,
      .help = helpPages::clock,
      .summary = {"  System Clock Interrupt"},
@@ -212,8 +195,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .maxLength = 4,
      .defaultText =
          [](const S& s) { return choiceText(FieldId::clockVector, s.clockVector.value); },
-     .check = [](A a, const S&) { return checkClock(a); },
-     .store = [](S& s, const V& v) { s.clockVector.change(static_cast<std::uint8_t>(v.value)); }},
+     .check = [](A a, const S&) { return checkClock(a); }},
 }};
 
 constexpr std::size_t countIn(unsigned kind) {

@@ -53,8 +53,8 @@ struct QuestionRow {
     // The ask-validate cycle: the prompt (names marked as in help pages), the width of the
     // default text of a sound stored value, which ends in the layout's default end column
     // (right-aligned there where it may be shorter, on blanks as wide), the field's length, the
-    // blanks behind the arrow, the empty-answer rule, the default text, the checks and the
-    // store.
+    // blanks behind the arrow, the empty-answer rule, the default text and the checks, whose
+    // accepted value the field's member takes.
     std::string_view prompt{};
     int defaultWidth = 0;
     bool alignRight = false;
@@ -63,8 +63,6 @@ struct QuestionRow {
     EmptyAnswer emptyAnswer = EmptyAnswer::keep;
     std::string (*defaultText)(const SettingsBlock& settings) = nullptr;
     Verdict (*check)(std::string_view answer, const SettingsBlock& settings) = nullptr;
-    // Stores an accepted value, marking the setting changed.
-    void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
 
     std::string_view key() const { return jsonKey.empty() ? settingName : jsonKey; }
     // Where "(" stands before the default text.

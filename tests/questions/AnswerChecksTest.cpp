@@ -146,8 +146,8 @@ TEST(AnswerChecks, AcceptEdgeValues) {
         {"multiplex", checkMultiplex, "CC", 204, ""}, {"multiplex", checkMultiplex, "Cc", 204, ""},
         {"multiplex", checkMultiplex, "ca", 202, ""}, {"multiplex", checkMultiplex, "fb", 251, ""},
         {"multiplex", checkMultiplex, "c0", 192, ""}, {"multiplex", checkMultiplex, "FF", 255, ""},
-        {"hotkey", checkHotkey, "la", 0, "AL"},       {"hotkey", checkHotkey, "rl", 0, "LR"},
-        {"hotkey", checkHotkey, "RCLA", 0, "ACLR"},   {"hotkey", checkHotkey, "AL", 0, "AL"},
+        {"hotkey", checkHotkey, "la", 10, "AL"},      {"hotkey", checkHotkey, "rl", 3, "LR"},
+        {"hotkey", checkHotkey, "RCLA", 15, "ACLR"},  {"hotkey", checkHotkey, "AL", 10, "AL"},
     };
     for (const auto& c : cases) {
         Verdict verdict = c.check(c.answer);
@@ -171,8 +171,7 @@ TEST(AnswerChecks, PopupPosReadsRowAndColumnFromTheCharactersPresent) {
     for (const auto& c : cases) {
         Verdict verdict = checkPopupPos(c.answer);
         EXPECT_TRUE(verdict.accepted()) << c.answer << ": " << verdict.message;
-        EXPECT_EQ(verdict.value, c.row) << c.answer;
-        EXPECT_EQ(verdict.column, c.column) << c.answer;
+        EXPECT_EQ(verdict.corner, (Corner{c.row, c.column})) << c.answer;
     }
 }
 
