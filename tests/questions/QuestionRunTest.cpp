@@ -15,7 +15,9 @@ namespace {
 
 using test::answerKeys;
 using test::Bytes;
+using test::NamedAnswer;
 using test::TestRun;
+using test::unnamed;
 using Changes = std::map<std::uint32_t, unsigned>;
 
 const std::string masterSwitch = "-masterkey";
@@ -199,18 +201,15 @@ TEST(AllRun, EveryChangedSettingHoldsItsEncoding) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
     using Q = QuestionId;
-    t.keys.type(answerKeys({.all = true}, {{Q::lockTimeout, "10:00"},
-                                           {Q::password, "Abcd\rabcd"},
-                                           {Q::warnTime, "09:00"},
-                                           {Q::warnBeep, "16"},
-                                           {Q::popup, "y"},
-                                           {Q::popupPos, "21:57"},
-                                           {Q::blankTime, "59:59"},
-                                           {Q::alertBeep, "18"},
-                                           {Q::hotkey, "rcla"},
-                                           {Q::idleTime, "9"},
-                                           {Q::multiplex, "fb"},
-                                           {Q::clock, "h"}}));
+    const std::vector<NamedAnswer> answers = {
+        {Q::lockTimeout, "10:00"}, {Q::password, "Abcd\rabcd"},
+        {Q::warnTime, "09:00"},    {Q::warnBeep, "16"},
+        {Q::popup, "y"},           {Q::popupPos, "21:57"},
+        {Q::blankTime, "59:59"},   {Q::alertBeep, "18"},
+        {Q::hotkey, "rcla"},       {Q::idleTime, "9"},
+        {Q::multiplex, "fb"},      {Q::clock, "h"}};
+    EXPECT_EQ(unnamed({.all = true}, answers), std::vector<QuestionId>{});
+    t.keys.type(answerKeys({.all = true}, answers));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 68, "0600");
@@ -235,9 +234,13 @@ TEST(AllRun, EveryChangedSettingHoldsItsEncoding) {
     putByte(expected, before, 47, 8);
     putByte(expected, before, 48, 15);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
-    EXPECT_EQ(t.row(5).substr(34, 5), "10:00");
-    EXPECT_EQ(t.row(5).substr(40 + 35, 4), "ACLR");
-    EXPECT_EQ(t.row(8).substr(40 + 35, 4), "hard");
+}
+
+// The answers that other tests share for a whole run with "-all" answer each of its questions.
+TEST(AllRun, TheSharedAnswersNameEveryQuestion) {
+    EXPECT_EQ(unnamed({.all = true}, test::everySettingChangedAnswers()),
+              std::vector<QuestionId>{});
+    EXPECT_EQ(unnamed({.all = true}, test::allRunAnswers()), std::vector<QuestionId>{});
 }
 
 TEST(AllRun, BangAtAnyPromptLeavesTheFileAsItWas) {

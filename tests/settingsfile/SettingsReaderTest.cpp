@@ -154,7 +154,9 @@ TEST(DecodeSettings, LengthAboveFifteenReadsFifteenCharacters) {
     FileStatus status;
     ASSERT_EQ(decodeSettings(file, false, s, status), ReadResult::ok);
     EXPECT_EQ(s.password.value.view(), "abcdefghijklmno");
-    EXPECT_EQ(std::count(file.read.begin(), file.read.end(), 26U), 0);
+    for (unsigned spare : offsets::spareBytes) {
+        EXPECT_EQ(std::count(file.read.begin(), file.read.end(), spare), 0) << spare;
+    }
 }
 
 TEST(DecodeSettings, MismatchStopsAfterTheDate) {
