@@ -31,7 +31,7 @@ constexpr const char* helpHead = R"(Usage: sxconf show [--json] FILE
        sxconf check [--json] FILE
        sxconf set [--normal] [--dry-run] FILE NAME=VALUE... [password]
        sxconf new FILE
-       sxconf --help | --version
+       sxconf --help | --version | --list-settings
 Shows, checks and changes the settings of a Sentinex program file without the
 SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
 
@@ -49,6 +49,8 @@ FILE "-" is standard input (show, check); a file named "-" is "./-".
   -h, --help   print this help and exit
   --version    print the version, the copyright and the licence, and exit
   --           end the options: every later word is a command, FILE or setting
+  --list-settings
+               print the settings that set takes, one a line, and exit
 
 Settings for set, each typed as at its question (NAME= alone is Enter):
 )";
@@ -107,6 +109,25 @@ void writeHelp(std::ostream& out) {
         }
     }
     out << helpTail;
+}
+
+// Each setting that set takes, in the order of the questions: NAME= or NAME alone, "normal"
+// where a run without -all asks it too (set --normal takes it) or "all", then the words of a
+// setting that takes one of two.
+void writeSettingList(std::ostream& out) {
+    for (const QuestionRow& row : questionRows()) {
+        if (row.settingName.empty()) {
+            continue;
+        }
+        out << row.settingName << (row.valueForm.empty() ? " " : "= ")
+            << ((row.askedIn & normalRun) != 0 ? "normal" : "all");
+        if (row.field != FieldId::none && fieldRow(row.field).form == FieldForm::choice) {
+            for (std::string_view word : fieldRow(row.field).choice.words) {
+                out << ' ' << word;
+            }
+        }
+        out << '\n';
+    }
 }
 
 // A message on standard error, with nothing in it that could control the terminal.
@@ -292,6 +313,9 @@ int dispatch(const ConfRequest& request, ConfIo io) {
             io.out << "sxconf (SXSetup) " SX_VERSION "\nsettings block version date "
                    << utilityVersionDate << '\n'
                    << copyrightNotice;
+            return codes::done;
+        case ConfCommand::listSettings:
+            writeSettingList(io.out);
             return codes::done;
         case ConfCommand::show:
             return show(request, io);

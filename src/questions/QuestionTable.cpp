@@ -267,6 +267,18 @@ static_assert(1 + normalOrder.size() <= layout::summaryLines &&
                   1 + masterOrder.size() <= layout::summaryLines,
               "every run fits the summary panel");
 
+// Every setting that sxconf names is asked with "-all", so that the table's order, which show
+// and its JSON follow, is the order of a run with "-all".
+constexpr bool namedSettingsAskedInAll() {
+    for (const QuestionRow& row : rows) {
+        if (!row.settingName.empty() && (row.askedIn & allRun) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(namedSettingsAskedInAll(), "show follows the order of a run with -all");
+
 // Where each question's row stands in the table.
 constexpr auto rowIndex = [] {
     std::array<std::uint8_t, questionCount + 1> index{};
