@@ -260,6 +260,22 @@ constexpr bool promptsFit() {
 }
 static_assert(promptsFit(), "every prompt and its widest default fit before the input column");
 
+// Every question has its help page and summary label; one that fills a field has its sxconf
+// name, and one with a prompt its default text and check.
+constexpr bool rowsComplete() {
+    for (const QuestionRow& row : rows) {
+        bool complete =
+            !row.help.empty() && !row.summary.text.empty() &&
+            (row.field == FieldId::none || !row.settingName.empty()) &&
+            (row.prompt.empty() || (row.defaultText != nullptr && row.check != nullptr));
+        if (!complete) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsComplete(), "every question row has its help page, label, name and check");
+
 // The file's line and one per question asked.
 static_assert(1 + allOrder.size() <= layout::summaryLines,
               "a run with -all fills no more than the summary panel");
