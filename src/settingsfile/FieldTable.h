@@ -42,7 +42,7 @@ enum class FieldId {
 
 inline constexpr std::size_t fieldCount = static_cast<std::size_t>(FieldId::afterLast) - 1;
 
-// The member that a byte or time field fills, seen as a whole number.
+// The member that a byte, choice or time field fills, seen as a whole number.
 struct FieldMember {
     int (*value)(const SettingsBlock& settings) = nullptr;
     bool (*changed)(const SettingsBlock& settings) = nullptr;
@@ -85,8 +85,8 @@ struct FieldRow {
     FieldForm form{};
     unsigned at = 0;        // the byte, the first digit, the first character, the corner's row
     unsigned secondAt = 0;  // the tick word, the length byte, the first row-offset word
-    int factory = 0;        // byte and time forms
-    FieldMember member{};   // byte and time forms
+    int factory = 0;        // byte, choice and time forms
+    FieldMember member{};   // byte, choice and time forms
     TimeRange range{};      // time forms
     Choice choice{};        // choice form
     PasswordField password = PasswordField::unlock;  // password form
