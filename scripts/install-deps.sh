@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing SXSetup need; nothing when all are there.
+#   install-deps.sh             all of them: the tests, the DOS program, the web page, the browsers
+#   install-deps.sh --programs  only what the default preset's configure step and building and
+#                               running sxsetup and sxconf need (scripts/try.sh)
 set -euo pipefail
+if [[ $# -gt 1 || ( $# -eq 1 && $1 != --programs ) ]]; then
+  echo "usage: $0 [--programs]" >&2
+  exit 2
+fi
 
+# The programs' compiler, build tools and terminal library, and the test framework and terminal
+# emulator library that configuring their tests needs.
 packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config
   libncurses-dev libgtest-dev libvterm-dev
-  clang libclang-rt-14-dev
-  locales
-  man-db groff-base mandoc jq dpkg-dev file
-  debhelper lintian
-  dosbox nasm zip unzip
-  emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
-  # The browser tests, in each engine with its driver (tests/web/): Chromium; Firefox over
-  # WebDriver BiDi; WebKitGTK's WebDriver and MiniBrowser on a virtual display in a D-Bus
-  # session of its own. About 1.3 GB together on a bare system.
-  python3 chromium
-  firefox-esr python3-websocket
-  webkit2gtk-driver xvfb dbus-daemon
 )
+if [[ $# -eq 0 ]]; then
+  packages+=(
+    git clang libclang-rt-14-dev
+    locales
+    man-db groff-base mandoc jq dpkg-dev file
+    debhelper lintian
+    dosbox nasm zip unzip
+    emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
+    # The browser tests, in each engine with its driver (tests/web/): Chromium; Firefox over
+    # WebDriver BiDi; WebKitGTK's WebDriver and MiniBrowser on a virtual display in a D-Bus
+    # session of its own. About 1.3 GB together on a bare system.
+    python3 chromium
+    firefox-esr python3-websocket
+    webkit2gtk-driver xvfb dbus-daemon
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

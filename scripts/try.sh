@@ -3,7 +3,7 @@
 # SXSetup there. Arguments are passed on (for example -all).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" --programs
 cmake --preset default -S "$top" >/dev/null
 cmake --build "$top/build/default" --target sxsetup sxconf >/dev/null
 
