@@ -239,6 +239,13 @@ class Tab:
     def type_keys(self, keys, burst=False):
         self.send("input.performActions", {"actions": driver.key_actions(keys)})
 
+    def run_before_page(self, source):
+        self.browser.send("script.addPreloadScript", {
+            "functionDeclaration": f"() => {{ {source} }}", "contexts": [self.context]})
+
+    def touch_type(self, operations):
+        driver.touch_from_script(self, operations)
+
     def click(self, selector):
         moves = [{"type": "pointerMove", "x": 0, "y": 0,
                   "origin": {"type": "element", "element": self.element(selector)}},

@@ -266,6 +266,27 @@ class Page:
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
 
+    def run_before_page(self, source):
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def touch_type(self, operations):
+        """The touch keyboard's operations through the browser's own input method."""
+        for operation, *text in operations:
+            if operation == "compose":
+                self.send("Input.imeSetComposition",
+                          {"text": text[0], "selectionStart": len(text[0]),
+                           "selectionEnd": len(text[0])})
+            elif operation in ("commit", "insert"):
+                self.send("Input.insertText", {"text": text[0]})
+            elif operation == "delete":
+                # A phone keyboard's Backspace: a key it does not name, and the deletion.
+                for kind in ("rawKeyDown", "keyUp"):
+                    self.send("Input.dispatchKeyEvent",
+                              {"type": kind, "key": "Unidentified", "windowsVirtualKeyCode": 229,
+                               "commands": ["deleteBackward"] if kind == "rawKeyDown" else []})
+            else:
+                self.type_keys(["Enter"])
+
     @staticmethod
     def key_events(key):
         """The keyDown and keyUp of one key: a character, or a name of NAMED_KEYS."""

@@ -10,6 +10,13 @@ WebKitGTK), so that a case is written once.
         tab.type_keys(["a", "Enter"])           # characters, or the names in KEY_NAMES
         tab.evaluate("document.title")          # an expression (a promise is awaited)
         tab.click("#save")                      # a pointer click at the element's middle
+        tab.touch_type([("compose", "1")])      # a touch screen's keyboard in the focused
+                                                # field: ("compose", text) shows text being
+                                                # composed, ("commit", text) ends it with
+                                                # text, ("insert", text) puts text in at once,
+                                                # ("delete",) is its Backspace, ("enter",) Enter
+        tab.run_before_page(source)             # in each document loaded after, first of all
+                                                # (not in WebKit: classic WebDriver cannot)
         tab.wait_for_download(1)                # until 1 file is saved in download_folder
         tab.download_count()                    # the files saved so far
         tab.errors()                            # console errors and uncaught exceptions
@@ -126,3 +133,50 @@ def drop_from_scratch(selector):
   }
   return data.files.length;
 })()""" % json.dumps(selector)
+
+
+# Dispatches events of the kinds named at the focused field, each bubbling.
+DISPATCH = r"""((events) => {
+  const field = document.activeElement;
+  const kinds = { composition: CompositionEvent, key: KeyboardEvent, input: InputEvent,
+                  beforeinput: InputEvent };
+  for (const [type, init] of events) {
+    const Kind = kinds[type.startsWith('composition') ? 'composition' :
+                       type.startsWith('key') ? 'key' : type];
+    field.dispatchEvent(new Kind(type, { bubbles: true, cancelable: type !== 'input', ...init }));
+  }
+  return true;
+})(%s)"""
+
+
+def typed_events(inputType, data, composing):
+    init = {"inputType": inputType, "data": data, "isComposing": composing}
+    return [["beforeinput", init], ["input", init]]
+
+
+def touch_from_script(tab, operations):
+    """A touch screen's keyboard for a driver without an input method of its protocol: the
+    events of each operation dispatched from the page's script, in the order the standards give
+    (a composition's input while it is open, then its end; Backspace as a key the keyboard does
+    not name, then its deletion), and Enter as a key press."""
+    composing = False
+    for operation, *text in operations:
+        events = []
+        if operation in ("compose", "commit"):
+            if not composing:
+                events.append(["compositionstart", {"data": ""}])
+            events.append(["compositionupdate", {"data": text[0]}])
+            events += typed_events("insertCompositionText", text[0], True)
+            composing = operation == "compose"
+            if not composing:
+                events.append(["compositionend", {"data": text[0]}])
+        elif operation == "insert":
+            events = typed_events("insertText", text[0], False)
+        elif operation == "delete":
+            events = [["keydown", {"key": "Unidentified"}]]
+            events += typed_events("deleteContentBackward", None, False)
+            events.append(["keyup", {"key": "Unidentified"}])
+        else:
+            tab.type_keys(["Enter"])
+            continue
+        tab.evaluate(DISPATCH % json.dumps(events))

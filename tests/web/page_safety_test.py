@@ -1,21 +1,22 @@
 #!/usr/bin/env python3
-"""What the web page must never do to the user's files and words, case by case in headless
-Chromium.
+"""What the web page must never do to the user's files and words, case by case in a browser
+engine.
 
-    page_safety_test.py CASE PAGE SXCONF
+    page_safety_test.py ENGINE CASE PAGE SXCONF
 
-Each case is written against a few operations of a Session (open the page, give or drop files,
-type keys on a keyboard or a touch screen's, read the page's state, click, catch a download),
-so that another browser's driver can give them too. SXCONF (the project's sxconf) writes the
-files given and reads the settings of the files saved. Without a browser the case is skipped
-(exit code 77), except under CI (CI=true); a missing page fails it.
+ENGINE is chromium, firefox or webkit (engines.py). Each case is written against a few
+operations of a Session (open the page, give or drop files, type keys on a keyboard or a touch
+screen's, read the page's state, click, catch a download) over driver.py's interface. SXCONF
+(the project's sxconf) writes the files given and reads the settings of the files saved. No
+page load may report an error on the console or raise an uncaught exception. Without the
+engine the case is skipped (exit code 77), except under CI (CI=true); a missing page fails it.
 """
 
 import base64
-import functools
 import http.server
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -26,10 +27,11 @@ import traceback
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import devtools  # noqa: E402
+import driver  # noqa: E402
+import engines  # noqa: E402
 
-SKIPPED = 77
 LIMIT = 15.0  # seconds the page may take to reach a state
+REPORT_GRACE = 1.0  # seconds a browser may take to send a violation's report
 
 SAVE_OFFERED = """(() => { const save = document.querySelector('#save');
   return !save.hidden && save.getClientRects().length > 0 ? save.textContent : null; })()"""
@@ -60,9 +62,6 @@ STAND_IN_PICKER = """window.showOpenFilePicker = async () => {
   if (!picked) throw new DOMException('no file picked', 'AbortError');
   return [picked];
 };"""
-VIOLATIONS = """window.violations = [];
-document.addEventListener('securitypolicyviolation',
-  (event) => window.violations.push(event.violatedDirective + ' ' + event.blockedURI));"""
 
 
 class Failure(Exception):
@@ -80,49 +79,73 @@ def keys_of(text):
 
 
 class Served:
-    """The page's folder served from 127.0.0.1, for what needs an origin (file:// has none)."""
+    """The page's folder served from 127.0.0.1, for what needs an origin (file:// has none).
+    Each response carries the page's own policy once more, as a report-only policy whose
+    violations the browser reports back here (`violations`): whatever the page's policy
+    meets, from the page's first byte on, is reported so in every engine, without a script in
+    the page."""
 
-    def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    def __init__(self, page_path):
+        with open(page_path, encoding="utf-8") as page:
+            policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"',
+                               page.read()).group(1)
+        self.violations = []
+        served = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=os.path.dirname(page_path), **kwargs)
+
+            def end_headers(self):
+                self.send_header("Content-Security-Policy-Report-Only",
+                                 policy + "; report-uri /violations")
+                super().end_headers()
+
+            def do_POST(self):
+                report = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                served.violations.append(report.decode(errors="replace"))
+                self.send_response(204)
+                self.end_headers()
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.url = (f"http://127.0.0.1:{self.server.server_address[1]}/" +
+                    urllib.parse.quote(os.path.basename(page_path)))
 
     def close(self):
         self.server.shutdown()
         self.server.server_close()
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Session:
     """The page in a tab, and the folder of its downloads."""
 
-    def __init__(self, browser, page_url, folder):
+    def __init__(self, browser, page_url, folder, served=None):
         self.browser = browser
         self.page_url = page_url
+        self.served = served
         self.downloads = tempfile.mkdtemp(dir=folder, prefix="downloads-")
         self.tab = None
-        self.exceptions = []
+        self.saved = 0  # the downloads of the tab taken so far
+        self.errors = []
 
     def open(self, query="", before=""):
         """Loads the page in a new tab (closing the last one, which asks nothing then), with
         `before` run first in each document, and waits for its first run to start."""
         self.close()
         self.tab = self.browser.open_page(self.downloads)
-        self.tab.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        self.saved = 0
         if before:
-            self.tab.send("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+            self.tab.run_before_page(before)
         self.tab.navigate(self.page_url + query)
         self.wait_for(STATUS, lambda status: status.startswith("Running"), "the first run")
 
     def close(self):
         if self.tab:
-            self.tab.pump()
-            self.exceptions += self.tab.exceptions
+            self.errors += self.tab.errors()
             self.tab.close()
             self.tab = None
 
@@ -146,12 +169,12 @@ class Session:
         def reached():
             try:
                 last["value"] = self.read(expression)
-            except devtools.ProtocolError:  # between two documents
+            except driver.ProtocolError:  # between two documents
                 last["value"] = None
                 return False
             return good(last["value"])
         try:
-            devtools.wait_until(reached, what, LIMIT)
+            driver.wait_until(reached, what, LIMIT)
         except TimeoutError:
             raise Failure(f"waited for {what}: {expression} is {last['value']!r}") from None
         return last["value"]
@@ -170,25 +193,9 @@ class Session:
         self.tab.type_keys(keys_of(text))
 
     def touch(self, operations):
-        """Works a touch screen's keyboard in the hidden field: ("compose", text) shows text
-        being composed, ("commit", text) ends the composition with it, ("insert", text) puts
-        text in at once, ("delete",) is its Backspace and ("enter",) its Enter."""
+        """Works a touch screen's keyboard (driver.py's operations) in the hidden field."""
         self.read("document.querySelector('#touch').focus()")
-        for operation, *text in operations:
-            if operation == "compose":
-                self.tab.send("Input.imeSetComposition",
-                              {"text": text[0], "selectionStart": len(text[0]),
-                               "selectionEnd": len(text[0])})
-            elif operation in ("commit", "insert"):
-                self.tab.send("Input.insertText", {"text": text[0]})
-            elif operation == "delete":
-                for kind in ("rawKeyDown", "keyUp"):
-                    self.tab.send("Input.dispatchKeyEvent",
-                                  {"type": kind, "key": "Unidentified",
-                                   "windowsVirtualKeyCode": 229,
-                                   "commands": ["deleteBackward"] if kind == "rawKeyDown" else []})
-            else:
-                self.tab.type_keys(["Enter"])
+        self.tab.touch_type(operations)
 
     def ended(self):
         """Waits for the run to end; its exit code."""
@@ -200,7 +207,8 @@ class Session:
 
     def download(self, name):
         """Waits for the next download; the bytes of the file saved under `name`."""
-        self.tab.wait_for_download(len(self.tab.finished_downloads) + 1)
+        self.saved += 1
+        self.tab.wait_for_download(self.saved)
         path = os.path.join(self.downloads, name)
         check(os.path.exists(path), f"nothing saved as {name}: {os.listdir(self.downloads)}")
         with open(path, "rb") as saved:
@@ -399,21 +407,21 @@ TOUCH_CASES = [
 def TouchKeyboardTypesEachCharacterOnce(session, files):
     """The touch field's text reaches the program once committed, each character once, and its
     Backspace also on an empty field: the screen and the tones equal those of the same keys
-    typed on a keyboard, in a tab of its own."""
-    keyboard = Session(session.browser, session.page_url, files.folder)
+    typed on a keyboard, on the page loaded before."""
     sample = files.file("a", "Sentinex.com")
+
+    def at_lock_time_out():
+        session.open()
+        session.give([sample])
+        session.type("\r")
     for operations, keys in TOUCH_CASES:
-        for tab in (session, keyboard):
-            tab.open()
-            tab.give([sample])
-            tab.type("\r")
+        at_lock_time_out()
+        session.type(keys)
+        want = session.settled(SCREEN)
+        at_lock_time_out()
         session.touch(operations)
-        keyboard.type(keys)
-        want = keyboard.settled(SCREEN)
         session.wait_for(SCREEN, lambda screen: screen == want,
                          f"the screen of {keys!r} after {operations}")
-    keyboard.close()
-    check(not keyboard.exceptions, f"uncaught exceptions: {keyboard.exceptions}")
 
 
 @case
@@ -479,8 +487,9 @@ def StatusNamesOutsideAscii(session, files):
 @case
 def PolicyAllowsOnlyThePagesOwnCode(session, files):
     """The page's content security policy allows its own script and styles by their hashes
-    and WebAssembly, nothing else inline and no eval, and a whole run meets no violation."""
-    session.open(before=VIOLATIONS)
+    and WebAssembly, nothing else inline and no eval, and a whole run, served, meets no
+    violation, as the browser reports them."""
+    session.open()
     policy = session.read(
         "document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
     for word in ("'unsafe-inline'", "'unsafe-eval'"):
@@ -492,8 +501,8 @@ def PolicyAllowsOnlyThePagesOwnCode(session, files):
     check(session.ended() == "2", "the run did not complete")
     session.click("#save")
     session.download("Sentinex.com")
-    check(session.read("window.violations") == [],
-          f"violations reported: {session.read('window.violations')}")
+    time.sleep(REPORT_GRACE)
+    check(not session.served.violations, f"violations reported: {session.served.violations}")
 
 
 @case
@@ -509,39 +518,35 @@ def DroppedFolderIsTold(session, files):
     check(session.read(NOTE) == "", f"the note stays: {session.read(NOTE)}")
 
 
-SERVED = {"InPlaceSaveStaysWithItsFile"}
+# The cases loaded from 127.0.0.1 rather than from the file.
+SERVED = {"InPlaceSaveStaysWithItsFile", "PolicyAllowsOnlyThePagesOwnCode"}
 
 
 def main():
-    name, page_path, sxconf = sys.argv[1:4]
-    ci = os.environ.get("CI") == "true"
-    try:
-        devtools.find_chromium()
-    except devtools.Missing as missing:
-        print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
-        return 1 if ci else SKIPPED
+    engine_name, name, page_path, sxconf = sys.argv[1:5]
+    engine = engines.installed_or_exit(engine_name)
     if not os.path.exists(page_path):
         print(f"{page_path} is missing: build it with cmake --preset web && "
               "cmake --build --preset web")
         return 1
     page_path = os.path.abspath(page_path)
-    served = Served(os.path.dirname(page_path)) if name in SERVED else None
-    url = (served.origin + urllib.parse.quote(os.path.basename(page_path)) if served
-           else "file://" + urllib.parse.quote(page_path))
+    served = Served(page_path) if name in SERVED else None
+    url = served.url if served else "file://" + urllib.parse.quote(page_path)
     folder = tempfile.mkdtemp(prefix="sxsetup-safety-")
     failure = None
     try:
-        with devtools.Browser() as browser:
-            session = Session(browser, url, folder)
+        with engine.Browser() as browser:
+            session = Session(browser, url, folder, served)
             try:
                 CASES[name](session, Fixture(sxconf, folder))
             except Failure as failed:
                 failure = str(failed)
-            except (devtools.ProtocolError, TimeoutError):
+            except (driver.ProtocolError, TimeoutError):
                 failure = traceback.format_exc()
             session.close()
-            if session.exceptions:
-                failure = failure or f"uncaught exceptions: {session.exceptions}"
+            if session.errors:
+                failure = failure or f"errors on the console or uncaught exceptions: " \
+                    f"{session.errors}"
     finally:
         if served:
             served.close()

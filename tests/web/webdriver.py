@@ -182,6 +182,13 @@ class Tab:
     def type_keys(self, keys, burst=False):
         self.send("POST", "/actions", {"actions": driver.key_actions(keys)})
 
+    @staticmethod
+    def run_before_page(source):
+        raise ProtocolError("classic WebDriver cannot run a script before the page's own")
+
+    def touch_type(self, operations):
+        driver.touch_from_script(self, operations)
+
     def click(self, selector):
         """WebDriver's element click: at the element's middle, failing when another element
         would take the click there."""
