@@ -135,48 +135,43 @@ def drop_from_scratch(selector):
 })()""" % json.dumps(selector)
 
 
-# Dispatches events of the kinds named at the focused field, each bubbling.
+# Dispatches each [interface, type, init] event at the focused field, bubbling.
 DISPATCH = r"""((events) => {
   const field = document.activeElement;
-  const kinds = { composition: CompositionEvent, key: KeyboardEvent, input: InputEvent,
-                  beforeinput: InputEvent };
-  for (const [type, init] of events) {
-    const Kind = kinds[type.startsWith('composition') ? 'composition' :
-                       type.startsWith('key') ? 'key' : type];
-    field.dispatchEvent(new Kind(type, { bubbles: true, cancelable: type !== 'input', ...init }));
+  for (const [kind, type, init] of events) {
+    field.dispatchEvent(new window[kind](type, { bubbles: true, ...init }));
   }
   return true;
 })(%s)"""
 
 
-def typed_events(inputType, data, composing):
-    init = {"inputType": inputType, "data": data, "isComposing": composing}
-    return [["beforeinput", init], ["input", init]]
+def input_events(input_type, data, composing):
+    init = {"inputType": input_type, "data": data, "isComposing": composing}
+    return [["InputEvent", "beforeinput", init], ["InputEvent", "input", init]]
 
 
 def touch_from_script(tab, operations):
-    """A touch screen's keyboard for a driver without an input method of its protocol: the
-    events of each operation dispatched from the page's script, in the order the standards give
-    (a composition's input while it is open, then its end; Backspace as a key the keyboard does
-    not name, then its deletion), and Enter as a key press."""
+    """A touch screen's keyboard for a driver whose protocol has no input method: the events of
+    each operation dispatched from the page's script, in the order the standards give (a
+    composition's input while it is open, then its end; Backspace as a key the keyboard does
+    not name, then the deletion), and Enter as a key press."""
     composing = False
     for operation, *text in operations:
-        events = []
-        if operation in ("compose", "commit"):
-            if not composing:
-                events.append(["compositionstart", {"data": ""}])
-            events.append(["compositionupdate", {"data": text[0]}])
-            events += typed_events("insertCompositionText", text[0], True)
-            composing = operation == "compose"
-            if not composing:
-                events.append(["compositionend", {"data": text[0]}])
-        elif operation == "insert":
-            events = typed_events("insertText", text[0], False)
-        elif operation == "delete":
-            events = [["keydown", {"key": "Unidentified"}]]
-            events += typed_events("deleteContentBackward", None, False)
-            events.append(["keyup", {"key": "Unidentified"}])
-        else:
+        if operation == "enter":
             tab.type_keys(["Enter"])
             continue
+        if operation in ("compose", "commit"):
+            events = [] if composing else [["CompositionEvent", "compositionstart", {"data": ""}]]
+            events.append(["CompositionEvent", "compositionupdate", {"data": text[0]}])
+            events += input_events("insertCompositionText", text[0], True)
+            composing = operation == "compose"
+            if not composing:
+                events.append(["CompositionEvent", "compositionend", {"data": text[0]}])
+        elif operation == "insert":
+            events = input_events("insertText", text[0], False)
+        else:
+            key = {"key": "Unidentified"}
+            events = ([["KeyboardEvent", "keydown", key]] +
+                      input_events("deleteContentBackward", None, False) +
+                      [["KeyboardEvent", "keyup", key]])
         tab.evaluate(DISPATCH % json.dumps(events))

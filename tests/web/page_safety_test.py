@@ -407,7 +407,7 @@ TOUCH_CASES = [
 def TouchKeyboardTypesEachCharacterOnce(session, files):
     """The touch field's text reaches the program once committed, each character once, and its
     Backspace also on an empty field: the screen and the tones equal those of the same keys
-    typed on a keyboard, on the page loaded before."""
+    typed on a keyboard, each on a fresh load of the page."""
     sample = files.file("a", "Sentinex.com")
 
     def at_lock_time_out():
@@ -545,8 +545,8 @@ def main():
                 failure = traceback.format_exc()
             session.close()
             if session.errors:
-                failure = failure or f"errors on the console or uncaught exceptions: " \
-                    f"{session.errors}"
+                failure = failure or ("errors on the console or uncaught exceptions: " +
+                                      str(session.errors))
     finally:
         if served:
             served.close()
