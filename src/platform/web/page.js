@@ -340,6 +340,25 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // An on-screen keyboard covers part of the window and leaves the layout as it was: the page
+  // then scrolls so that the field's row and the status line stay in view. The text keeps its
+  // size, and a pinch zoom (a scale above 1) is the user's to move.
+  function keepFieldInView() {
+    const view = window.visualViewport;
+    if (view.scale > 1.001) {
+      return;
+    }
+    const field = rows[Number(screen.dataset.cursorRow) - 1].getBoundingClientRect();
+    const bottom = Math.max(status.getBoundingClientRect().bottom, field.bottom);
+    const shift = Math.min(bottom - (view.offsetTop + view.height), field.top - view.offsetTop);
+    if (shift > 0 || window.scrollY > 0) {
+      window.scrollBy(0, Math.max(shift, -window.scrollY));
+    }
+  }
+
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', keepFieldInView);
+  }
   screen.addEventListener('keydown', onKeyDown);
   screen.addEventListener('pointerdown', (event) => {
     startAudio();

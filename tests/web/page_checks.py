@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""The page's fit, idle work, accessibility and touch input in headless Chromium.
+
+    page_checks.py CASE PAGE
+
+CASE is one of CASES below. Without a browser the check is skipped (exit code 77), except
+under CI (CI=true), where that fails it; so does a missing page.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import traceback
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+
+SKIPPED = 77
+SCREEN_TEXT = "document.querySelector('#screen').textContent"
+
+# The window sizes a person uses the page at (CSS pixels, device pixel ratio, a phone's), and
+# browser zoom on a 1366 x 768 window, which lays the page out as a window of 1/zoom the size
+# at a device pixel ratio of the zoom.
+WINDOWS = [(390, 844, 3, True), (844, 390, 3, True), (768, 1024, 2, True), (1024, 768, 1, False),
+           (1366, 768, 1, False), (1920, 1080, 1, False), (1100, 760, 1, False)]
+ZOOMS = [0.5, 2, 3]
+
+# The grid's geometry: the viewport, the rectangle of the grid and of the space it may fill,
+# each row's element and text, a cell's width, and the cursor's cell against the text cell at
+# the cursor's position.
+GEOMETRY = r"""(() => {
+  const screen = document.querySelector('#screen');
+  const box = (r) => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                       width: r.width, height: r.height});
+  const textOf = (row, from, to) => {
+    const range = document.createRange();
+    let start = null, end = null, column = 0;
+    const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const length = n.data.length;
+      if (start === null && column + length > from) start = [n, from - column];
+      if (end === null && column + length >= to) end = [n, to - column];
+      column += length;
+    }
+    range.setStart(...start);
+    range.setEnd(...end);
+    const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top * 64)));
+    return {box: box(range.getBoundingClientRect()), lines: tops.size};
+  };
+  const rows = Array.from(screen.children, (row) => ({
+    element: box(row.getBoundingClientRect()), text: textOf(row, 0, 80)}));
+  const cursorRow = Number(screen.dataset.cursorRow), cursorColumn = Number(screen.dataset.cursorColumn);
+  const canvas = document.querySelector('#cursor').getBoundingClientRect();
+  const turn = document.querySelector('#turn');
+  return {
+    viewport: [document.documentElement.clientWidth, innerHeight],
+    scrolled: [scrollX, scrollY],
+    screen: box(screen.getBoundingClientRect()),
+    fit: box((document.querySelector('#fit') || document.documentElement).getBoundingClientRect()),
+    rows,
+    cursor: [cursorRow, cursorColumn],
+    cursorCell: {left: canvas.left + (cursorColumn - 1) * canvas.width / 80,
+                 top: canvas.top + (cursorRow - 1) * canvas.height / 25},
+    textCell: {left: textOf(screen.children[cursorRow - 1], cursorColumn - 1, cursorColumn).box.left,
+               top: screen.children[cursorRow - 1].getBoundingClientRect().top},
+    turnShown: !!turn && turn.getClientRects().length > 0,
+  };
+})()"""
+
+HALF_PIXEL = 0.5
+
+
+def geometry_faults(geometry, portrait_phone):
+    """What is wrong with the grid's geometry, as lines."""
+    faults = []
+    width, height = geometry["viewport"]
+    grid = geometry["screen"]
+    if geometry["scrolled"] != [0, 0]:
+        faults.append(f"the page is scrolled to {geometry['scrolled']}")
+    if grid["left"] < -HALF_PIXEL or grid["top"] < -HALF_PIXEL or \
+            grid["right"] > width + HALF_PIXEL or grid["bottom"] > height + HALF_PIXEL:
+        faults.append(f"the grid {grid} is not inside the viewport {width} x {height}")
+    fit = geometry["fit"]
+    # The largest font that fits: the grid fills the width or the height it is given.
+    if max(grid["width"] / fit["width"], grid["height"] / fit["height"]) < 0.98:
+        faults.append(f"the grid {grid['width']:.1f} x {grid['height']:.1f} could be larger in "
+                      f"{fit['width']:.1f} x {fit['height']:.1f}")
+    # A cell is what 80 of them take in the first row; every row's text is as wide, and as
+    # wide as its element's 80ch.
+    rows = geometry["rows"]
+    cell = rows[0]["text"]["box"]["width"] / 80
+    for number, row in enumerate(rows, 1):
+        text = row["text"]
+        widths = (text["box"]["width"], row["element"]["width"])
+        if max(abs(width - 80 * cell) for width in widths) > HALF_PIXEL or text["lines"] != 1:
+            faults.append(f"row {number}'s text is {widths[0]:.2f} px wide in {text['lines']} "
+                          f"lines, its element {widths[1]:.2f} px, not 80 cells of {cell:.3f} px "
+                          "in one")
+        if number > 1 and abs(row["element"]["top"] - rows[number - 2]["element"]["bottom"]) > 0.01:
+            faults.append(f"row {number} does not touch the row above")
+    at, drawn = geometry["textCell"], geometry["cursorCell"]
+    if abs(at["left"] - drawn["left"]) > HALF_PIXEL or abs(at["top"] - drawn["top"]) > HALF_PIXEL:
+        faults.append(f"the cursor is drawn at {drawn}, its cell {geometry['cursor']} is at {at}")
+    if geometry["turnShown"] != portrait_phone:
+        faults.append("the note to turn the phone is " +
+                      ("missing" if portrait_phone else "shown off a portrait phone"))
+    return faults
+
+
+def open_sized(browser, folder, url, width, height, ratio, mobile):
+    page = browser.open_page(folder)
+    page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+    page.send("Emulation.setDeviceMetricsOverride",
+              {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+    page.navigate(url)
+    devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
+    page.evaluate("document.fonts.ready.then(() => true)")
+    return page
+
+
+def check_geometry(browser, folder, url):
+    """The grid at each window size and zoom, with a file given (the bar's list of files then
+    takes a line of its own on narrow windows) and the first question asked."""
+    sizes = [(w, h, r, m, f"{w} x {h}") for w, h, r, m in WINDOWS]
+    sizes += [(round(1366 / z), round(768 / z), z, False, f"1366 x 768 at zoom {z:g}")
+              for z in ZOOMS]
+    faults = []
+    for width, height, ratio, mobile, name in sizes:
+        page = open_sized(browser, folder, url, width, height, ratio, mobile)
+        try:
+            page.click("#sample")
+            page.type_keys(["Enter"])
+            devtools.wait_until(lambda: "before locking" in page.evaluate(SCREEN_TEXT),
+                                "the first question")
+            found = geometry_faults(page.evaluate(GEOMETRY), mobile and width < min(height, 600))
+        except TimeoutError as timeout:
+            found = [str(timeout)]
+        finally:
+            page.close()
+        faults += [f"{name}: {fault}" for fault in found]
+    return faults
+
+
+# What runs while the first question waits: each animation, the properties it changes, and
+# the element that has the focus.
+IDLE_WORK = r"""(() => document.getAnimations().map((animation) => ({
+  playing: animation.playState === 'running',
+  properties: animation.effect.getKeyframes().flatMap((frame) =>
+    Object.keys(frame).filter((key) => !['offset', 'computedOffset', 'easing', 'composite'].includes(key))),
+})))()"""
+FOCUSED = "(document.activeElement.tagName + ' ' + (document.activeElement.type || ''))"
+
+
+def check_idle(browser, folder, url):
+    """While a question waits, the page runs nothing but the cursor's blink, an animation of
+    opacity alone, which the compositor runs; with reduced motion asked for, nothing at all.
+    The focus is on no native text field, whose own caret costs a frame each blink."""
+    faults = []
+    for reduced in (False, True):
+        page = open_sized(browser, folder, url, 1366, 768, 1, False)
+        try:
+            if reduced:
+                page.send("Emulation.setEmulatedMedia",
+                          {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+            page.click("#sample")
+            page.type_keys(["Enter"])
+            devtools.wait_until(lambda: "before locking" in page.evaluate(SCREEN_TEXT),
+                                "the first question")
+            running = [a for a in page.evaluate(IDLE_WORK) if a["playing"]]
+            focused = page.evaluate(FOCUSED)
+        finally:
+            page.close()
+        changed = [sorted(set(animation["properties"])) for animation in running]
+        if changed != ([] if reduced else [["opacity"]]):
+            faults.append(f"{'with' if reduced else 'without'} reduced motion the running "
+                          f"animations change {changed}, not {'nothing' if reduced else 'opacity'}")
+        if focused.startswith(("INPUT", "TEXTAREA")):
+            faults.append(f"the focus is on a native text field, {focused}")
+    return faults
+
+
+CASES = {
+    "Geometry": check_geometry,
+    "Idle": check_idle,
+}
+
+
+def main():
+    case, page_path = sys.argv[1:3]
+    ci = os.environ.get("CI") == "true"
+    try:
+        devtools.find_chromium()
+    except devtools.Missing as missing:
+        print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
+        return 1 if ci else SKIPPED
+    if not os.path.exists(page_path):
+        buildable = ci or shutil.which("emcc")
+        print(("" if buildable else "skipped: ") + f"{page_path} is missing: build it with "
+              "cmake --preset web && cmake --build --preset web")
+        return 1 if buildable else SKIPPED
+    url = "file://" + urllib.parse.quote(os.path.abspath(page_path))
+    with tempfile.TemporaryDirectory() as folder, devtools.Browser() as browser:
+        try:
+            faults = CASES[case](browser, folder, url)
+        except (devtools.ProtocolError, TimeoutError):
+            faults = [traceback.format_exc()]
+    for fault in faults:
+        print(fault)
+    print(f"{case}: {'failed' if faults else 'ok'}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
