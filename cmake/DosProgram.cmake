@@ -8,6 +8,9 @@ enable_language(ASM)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h CONTENT "")
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
 
+# The grid is all a DOS screen reader reads: the run's announcements compile away, and with
+# them what would make their texts.
+add_compile_definitions(SX_NO_ANNOUNCEMENTS)
 sx_core_for_platform(sx_dos_core)
 
 set(link_script ${PROJECT_SOURCE_DIR}/src/platform/dos/SmallModel.ld)

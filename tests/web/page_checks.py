@@ -181,9 +181,148 @@ def check_idle(browser, folder, url):
     return faults
 
 
+# Key scripts, each step typed and then Enter (a step ending in "\n" goes without it), with what
+# the step leads to: a new question, a refused answer, a password step, a password mismatch, the
+# fatal report or the run's end. "\b" is Backspace.
+ACCESSIBLE_RUNS = [
+    ("Normal", "", [("", "new"), ("10:00", "password"), ("TOPAZ9", "password"),
+                    ("TOPAZ9", "ended")]),
+    ("All", "-all", [("", "new"), ("99:99", "refused"), ("00:30", "password"),
+                     ("ab\bbcd", "password"), ("abcd", "new"), ("00:20", "new"), ("8", "new"),
+                     ("y", "new"), ("06:02", "new"), ("00:00", "new"), ("", "new"),
+                     ("rl", "new"), ("3", "new"), ("cd", "new"), ("h", "ended")]),
+    ("PasswordMismatch", "", [("", "new"), ("10:00", "password"), ("TOPAZ9", "password"),
+                              ("TOPAZ8", "mismatch"), ("TOPAZ9", "password"),
+                              ("TOPAZ9", "ended")]),
+    ("Fatal", "", [("NOFILE.COM", "fatal"), ("x\n", "ended")]),
+]
+SECRETS = ("TOPAZ9", "TOPAZ8", "abcd", "bcd")
+
+# What a screen reader meets: the element with the focus, the live regions, #status and the
+# grid's rows.
+HEARD = r"""(() => {
+  const focused = document.activeElement;
+  const text = (id) => document.getElementById(id).textContent;
+  const status = document.querySelector('#status');
+  return {
+    id: focused.id, type: focused.type || '',
+    polite: text('spoken'), assertive: text('alerted'),
+    status: status.textContent, statusLive: status.hasAttribute('aria-live') || status.hasAttribute('role'),
+    rows: Array.from(document.querySelector('#screen').children, (row) => row.textContent),
+  };
+})()"""
+PROMPT_ROW, FILE_QUESTION_ROW, FATAL_ROW, ERROR_ROW, KEY_PROMPT_ROW = 13, 12, 22, 23, 24
+
+
+def spoken(text):
+    return " ".join(text.split())
+
+
+def focused_node(page):
+    for node in page.send("Accessibility.getFullAXTree")["nodes"]:
+        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+        if properties.get("focused") and node["role"]["value"] != "RootWebArea":
+            return {"role": node["role"]["value"], "name": node.get("name", {}).get("value", ""),
+                    "description": node.get("description", {}).get("value", "")}
+    return {"role": None, "name": "", "description": ""}
+
+
+def heard_faults(page, outcome):
+    """What a screen reader would miss or hear wrongly after a step with that outcome."""
+    heard, node = page.evaluate(HEARD), focused_node(page)
+    rows = heard["rows"]
+    faults = []
+    if outcome == "ended":
+        if heard["assertive"] != heard["status"] or heard["statusLive"]:
+            faults.append(f"the end is announced as {heard['assertive']!r}, #status says "
+                          f"{heard['status']!r} (and is a live region: {heard['statusLive']})")
+        return faults
+    # The question as the grid shows it: the prompt row up to its arrow, else the file question.
+    question = spoken(rows[PROMPT_ROW - 1].split("►")[0]) or spoken(rows[FILE_QUESTION_ROW - 1])
+    if outcome != "fatal" and (node["role"] != "textbox" or node["name"] != question):
+        faults.append(f"the focus is on a {node['role']} named {node['name']!r}, not on a textbox "
+                      f"named {question!r}")
+    if outcome != "fatal" and (not node["description"] or
+                               any("\u2500" <= c <= "\u25ff" for c in node["description"])):
+        faults.append(f"the field's description is {node['description']!r}")
+    secret = heard["type"] == "password"
+    if secret != (outcome in ("password", "mismatch")):
+        faults.append(f"the keys go to #{heard['id']} of type {heard['type']!r}")
+    error = spoken(rows[ERROR_ROW - 1])
+    wanted = {
+        "new": (question, ""),
+        "refused": ("", error),
+        "password": ("", question),
+        "mismatch": ("", f"{error} {question}"),
+        "fatal": ("", f"{spoken(rows[FATAL_ROW - 1])}. {spoken(rows[KEY_PROMPT_ROW - 1])}"),
+    }[outcome]
+    if (heard["polite"], heard["assertive"]) != wanted:
+        faults.append(f"announced politely {heard['polite']!r} and assertively "
+                      f"{heard['assertive']!r}, not {wanted[0]!r} and {wanted[1]!r}")
+    return faults
+
+
+def check_accessibility(browser, folder, url):
+    """After each step of a whole run the focused element is a textbox named by the question
+    the grid shows (with its current value) and described by its help text's words, the
+    password steps go to a native password field, and the live regions hold exactly what the
+    step says: the new question, the refusal, the password step, the fatal report, the end.
+    No typed password is heard. The grid is one labelled region."""
+    faults = []
+    for name, args, steps in ACCESSIBLE_RUNS:
+        page = open_sized(browser, folder, url + ("?args=" + args if args else ""), 1366, 768,
+                          1, False)
+        page.send("Accessibility.enable")
+        try:
+            page.click("#sample")
+            found = wait_for_no_faults(lambda: heard_faults(page, "new"))
+            for number, (typed, outcome) in enumerate(steps, 1):
+                if found:
+                    break
+                keys = ["Backspace" if c == "\b" else c for c in typed.rstrip("\n")]
+                page.type_keys(keys + ([] if typed.endswith("\n") else ["Enter"]))
+                found = [f"after step {number} ({typed!r}): {fault}" for fault in
+                         wait_for_no_faults(lambda: heard_faults(page, outcome))]
+            found += grid_region_faults(page) + heard_secret_faults(page)
+        finally:
+            page.close()
+        faults += [f"{name}: {fault}" for fault in found]
+    return faults
+
+
+def wait_for_no_faults(faults_now, limit=5.0):
+    last = []
+
+    def none():
+        last[:] = faults_now()
+        return not last
+    try:
+        devtools.wait_until(none, "the announcements", limit)
+    except TimeoutError:
+        pass
+    return last
+
+
+def grid_region_faults(page):
+    for node in page.send("Accessibility.getFullAXTree")["nodes"]:
+        if node["role"]["value"] == "region" and \
+                node.get("name", {}).get("value") == "SXSetup screen, 80 by 25 characters":
+            return []
+    return ["the grid is no region labelled as the SXSetup screen"]
+
+
+def heard_secret_faults(page):
+    """The typed passwords appear in no name, description or live region of the page."""
+    said = page.evaluate(r"""Array.from(document.querySelectorAll('*'), (e) =>
+        [e.getAttribute('aria-label') || '', e.getAttribute('aria-live') ? e.textContent : '',
+         e.id === 'question-help' ? e.textContent : ''].join(' ')).join(' ')""")
+    return [f"{secret!r} is heard" for secret in SECRETS if secret in said]
+
+
 CASES = {
     "Geometry": check_geometry,
     "Idle": check_idle,
+    "Accessibility": check_accessibility,
 }
 
 

@@ -10,7 +10,10 @@
   const allSwitch = $('all');
   const saveButton = $('save');
   const againButton = $('again');
+  const display = $('display');
+  const field = $('field');
   const touchField = $('touch');
+  const passwordField = $('password');
   const note = $('note');
   const pickerButton = $('open-in-place');
   const sxsetup = (window.sxsetup = { tones: [] });
@@ -122,6 +125,7 @@
   }
 
   async function nextKey() {
+    speak();
     const key = keys.length > 0 ? keys.shift() : await new Promise((r) => (keyWaiter = r));
     await fileReads;
     return key;
@@ -150,6 +154,69 @@
       if (running) {
         pushKey(code);
       }
+    }
+  }
+
+  // The element that takes the keys: the native password field during the password steps
+  // (which tells a screen reader to speak no typed character), the native field that brings up
+  // a touch screen's keyboard once the screen was touched, else #field, which is no native text
+  // field (a native one's caret costs the page a frame each blink). The others are out of the
+  // tab order and of the accessibility tree.
+  const keyTakers = [field, touchField, passwordField];
+  let touched = false;
+  let secret = false;
+  let keyTaker = field;
+
+  function takeKeys() {
+    const next = secret ? passwordField : touched ? touchField : field;
+    if (next === keyTaker) {
+      return;
+    }
+    const hadFocus = keyTakers.includes(document.activeElement);
+    for (const element of keyTakers) {
+      element.tabIndex = element === next ? 0 : -1;
+      element.toggleAttribute('aria-hidden', element !== next);
+    }
+    keyTaker = next;
+    if (hadFocus) {
+      focusKeys();
+    }
+  }
+
+  function focusKeys() {
+    keyTaker.focus({ preventScroll: true });
+  }
+
+  // What a screen reader hears: the field is named by the question it asks (with its current
+  // value) and described by its help text; a new question is announced politely, a password
+  // step, a refused answer, the fatal report and how the run ended assertively. What the run
+  // tells between two keys is announced together once it waits for the next key; each live
+  // region holds only the latest announcement.
+  const spoken = $('spoken');
+  const alerted = $('alerted');
+  let lastAsked = '';
+  let polite = '';
+  let assertive = [];
+
+  function asking(question, help, isSecret) {
+    for (const element of keyTakers) {
+      element.setAttribute('aria-label', question);
+    }
+    $('question-help').textContent = help;
+    if (question !== lastAsked) {
+      isSecret ? assertive.push(question) : (polite = question);
+      lastAsked = question;
+    }
+    secret = isSecret;
+    takeKeys();
+  }
+
+  function speak() {
+    if (polite || assertive.length > 0) {
+      spoken.textContent = polite;
+      alerted.textContent = assertive.join(' ');
+      polite = '';
+      assertive = [];
     }
   }
 
@@ -248,7 +315,7 @@
       return;  // the picker was closed
     }
     giveFiles(await Promise.all(picked.map((handle) => handle.getFile())), picked);
-    screen.focus();
+    focusKeys();
   }
 
   // The command tail: ?args=... as given, the switch adding or removing -all.
@@ -276,6 +343,7 @@
     againButton.disabled = true;
     sxsetup.tones = [];
     delete status.dataset.exit;
+    spoken.textContent = alerted.textContent = lastAsked = '';
     status.textContent = 'Running: type into the screen above.';
     note.textContent = '';
     return Module.lengthBytesUTF8(tail);
@@ -307,6 +375,10 @@
     keys.length = 0;
     status.textContent = text;
     status.dataset.exit = exitCode;
+    secret = false;
+    takeKeys();
+    assertive.push(text);
+    speak();
     saved = saveName ? { name: saveName, bytes } : null;
     saveButton.hidden = !saved;
     if (saved) {
@@ -359,14 +431,14 @@
   if (window.visualViewport) {
     window.visualViewport.addEventListener('resize', keepFieldInView);
   }
-  screen.addEventListener('keydown', onKeyDown);
+  display.addEventListener('keydown', onKeyDown);
   screen.addEventListener('pointerdown', (event) => {
     startAudio();
     if (event.pointerType === 'touch') {
       touchField.focus();
     }
   });
-  touchField.addEventListener('keydown', onKeyDown);
+  screen.addEventListener('click', focusKeys);
   touchField.addEventListener('input', () => {
     for (const character of Array.from(running ? touchField.value : '')) {
       pushKey(character.codePointAt(0));
@@ -376,7 +448,7 @@
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
-    screen.focus();
+    focusKeys();
   });
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
@@ -390,12 +462,12 @@
       handles.delete('sentinex.com');
       listFiles();
     });
-    screen.focus();
+    focusKeys();
   });
   allSwitch.checked = hasAll();
   allSwitch.addEventListener('change', () => {
     setAll(allSwitch.checked);
-    screen.focus();
+    focusKeys();
     if (running) {
       // The run ends as abandoned, before the keys still waiting; the next starts at once.
       keys.length = 0;
@@ -410,10 +482,10 @@
   }
   againButton.addEventListener('click', () => {
     startRun();
-    screen.focus();
+    focusKeys();
   });
 
-  screen.focus();
+  focusKeys();
   window.Module = {
     onRuntimeInitialized: () => runtimeReady(),
     onAbort: (what) => {
@@ -421,6 +493,8 @@
       againButton.disabled = true;
     },
     page: {
+      asking,
+      alert: (text) => assertive.push(text),
       drawRow,
       placeCursor,
       nextKey,
