@@ -16,6 +16,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
+import page_test  # noqa: E402
 
 SKIPPED = 77
 SCREEN_TEXT = "document.querySelector('#screen').textContent"
@@ -319,10 +320,94 @@ def heard_secret_faults(page):
     return [f"{secret!r} is heard" for secret in SECRETS if secret in said]
 
 
+# A normal run with a password by touch: text as an on-screen keyboard commits it, its Enter
+# key, and the page's buttons for the keys it lacks; beside each, the keys of a hardware
+# keyboard that do the same.
+TOUCH_RUN = [("enter", ["Enter"]), ("text 1", ["1"]), ("button Esc", ["Escape"]),
+             ("button Down", ["ArrowDown"]), ("button Down", ["ArrowDown"]),
+             ("button Up", ["ArrowUp"]), ("text 10:00", list("10:00")), ("enter", ["Enter"]),
+             ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"]),
+             ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"])]
+
+
+def tap(page, selector):
+    x, y = page.middle(selector)
+    page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def touched(page, action):
+    kind, _, what = action.partition(" ")
+    if kind == "text":
+        page.send("Input.insertText", {"text": what})
+    elif kind == "button":
+        tap(page, f"#keys [aria-label={what}]")
+    else:
+        page.type_keys(["Enter"])
+
+
+def saved_bytes(page, folder, save):
+    """The bytes that #save downloads (the browser's one download folder is `folder`)."""
+    path = os.path.join(folder, "Sentinex.com")
+    save(page, "#save")
+    devtools.wait_until(lambda: os.path.exists(path), "the download")
+    with open(path, "rb") as saved:
+        bytes_saved = saved.read()
+    os.remove(path)
+    return bytes_saved
+
+
+def check_touch(browser, folder, url):
+    """A whole normal run with a password on a phone by touch alone gives the screens and the
+    saved bytes of the same run typed on a keyboard, and the focus stays on the field that the
+    on-screen keyboard types into (the password field in the password steps)."""
+    phone = browser.open_page(folder)
+    phone.send("Emulation.setDeviceMetricsOverride",
+               {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    phone.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    desk = browser.open_page(folder)
+    faults = []
+    try:
+        for page in (phone, desk):
+            page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+            page.navigate(url)
+            devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
+        tap(phone, "#sample")
+        tap(phone, "#screen")
+        desk.click("#sample")
+        for number, (action, keys) in enumerate(TOUCH_RUN, 1):
+            touched(phone, action)
+            desk.type_keys(keys)
+            found = wait_for_no_faults(lambda: touch_faults(phone, desk), 10.0)
+            if found:
+                faults += [f"after {number} ({action}): {fault}" for fault in found]
+                break
+        if not faults and saved_bytes(phone, folder, tap) != \
+                saved_bytes(desk, folder, devtools.Page.click):
+            faults.append("the file saved after the touch run differs from the keyboard run's")
+    finally:
+        phone.close()
+        desk.close()
+    return faults
+
+
+def touch_faults(phone, desk):
+    by_touch, by_keys = phone.evaluate(page_test.READ_STATE), desk.evaluate(page_test.READ_STATE)
+    focused = phone.evaluate("document.activeElement.id")
+    faults = [] if focused in ("touch", "password") else [f"the focus moved to #{focused}"]
+    if by_touch["exit"] is None:
+        faults += page_test.screen_differences(by_keys, by_touch)
+    if (by_touch["rows"], by_touch["exit"]) != (by_keys["rows"], by_keys["exit"]):
+        faults.append("the touch run's screen differs from the keyboard run's:\n" +
+                      "\n".join(by_touch["rows"]) + "\nby keys:\n" + "\n".join(by_keys["rows"]))
+    return faults
+
+
 CASES = {
     "Geometry": check_geometry,
     "Idle": check_idle,
     "Accessibility": check_accessibility,
+    "Touch": check_touch,
 }
 
 

@@ -432,19 +432,36 @@
     window.visualViewport.addEventListener('resize', keepFieldInView);
   }
   display.addEventListener('keydown', onKeyDown);
+  // A touch on the screen brings up the on-screen keyboard by focusing a native field; the
+  // browser's own handling of the touch would then move the focus away from it again.
   screen.addEventListener('pointerdown', (event) => {
     startAudio();
-    if (event.pointerType === 'touch') {
-      touchField.focus();
+    touched = event.pointerType === 'touch';
+    takeKeys();
+    if (touched) {
+      event.preventDefault();
+      focusKeys();
     }
   });
   screen.addEventListener('click', focusKeys);
-  touchField.addEventListener('input', () => {
-    for (const character of Array.from(running ? touchField.value : '')) {
-      pushKey(character.codePointAt(0));
-    }
-    touchField.value = '';
-  });
+  // The keys that on-screen keyboards lack, as buttons that leave the focus where it is.
+  for (const button of $('keys').children) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      startAudio();
+      if (running) {
+        pushKey(Number(button.dataset.key));
+      }
+    });
+  }
+  for (const typing of [touchField, passwordField]) {
+    typing.addEventListener('input', () => {
+      for (const character of Array.from(running ? typing.value : '')) {
+        pushKey(character.codePointAt(0));
+      }
+      typing.value = '';
+    });
+  }
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
