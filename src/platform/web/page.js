@@ -420,9 +420,9 @@
     if (view.scale > 1.001) {
       return;
     }
-    const field = rows[Number(screen.dataset.cursorRow) - 1].getBoundingClientRect();
-    const bottom = Math.max(status.getBoundingClientRect().bottom, field.bottom);
-    const shift = Math.min(bottom - (view.offsetTop + view.height), field.top - view.offsetTop);
+    const fieldRow = rows[Number(screen.dataset.cursorRow) - 1].getBoundingClientRect();
+    const bottom = Math.max(status.getBoundingClientRect().bottom, fieldRow.bottom);
+    const shift = Math.min(bottom - (view.offsetTop + view.height), fieldRow.top - view.offsetTop);
     if (shift > 0 || window.scrollY > 0) {
       window.scrollBy(0, Math.max(shift, -window.scrollY));
     }
