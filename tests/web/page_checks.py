@@ -321,13 +321,14 @@ def heard_secret_faults(page):
 
 
 # A normal run with a password by touch: text as an on-screen keyboard commits it, its Enter
-# key, and the page's buttons for the keys it lacks; beside each, the keys of a hardware
+# and Backspace keys, and the page's buttons for the keys it lacks; beside each, the keys of a hardware
 # keyboard that do the same.
 TOUCH_RUN = [("enter", ["Enter"]), ("text 1", ["1"]), ("button Esc", ["Escape"]),
              ("button Down", ["ArrowDown"]), ("button Down", ["ArrowDown"]),
-             ("button Up", ["ArrowUp"]), ("text 10:00", list("10:00")), ("enter", ["Enter"]),
-             ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"]),
-             ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"])]
+             ("button Up", ["ArrowUp"]), ("text 10:07", list("10:07")),
+             ("backspace", ["Backspace"]), ("text 0", ["0"]), ("enter", ["Enter"]),
+             ("text TOPAZ99", list("TOPAZ99")), ("backspace", ["Backspace"]),
+             ("enter", ["Enter"]), ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"])]
 
 
 def tap(page, selector):
@@ -342,6 +343,13 @@ def touched(page, action):
         page.send("Input.insertText", {"text": what})
     elif kind == "button":
         tap(page, f"#keys [aria-label={what}]")
+    elif kind == "backspace":
+        # An on-screen keyboard's Backspace: a key the page cannot name, and the field's own
+        # deletion.
+        for event in ("rawKeyDown", "keyUp"):
+            page.send("Input.dispatchKeyEvent", {
+                "type": event, "key": "Unidentified", "windowsVirtualKeyCode": 229,
+                "commands": ["deleteBackward"] if event == "rawKeyDown" else []})
     else:
         page.type_keys(["Enter"])
 
