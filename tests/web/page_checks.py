@@ -8,6 +8,7 @@ under CI (CI=true), where that fails it; so does a missing page.
 """
 
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -320,15 +321,32 @@ def heard_secret_faults(page):
     return [f"{secret!r} is heard" for secret in SECRETS if secret in said]
 
 
-# A normal run with a password by touch: text as an on-screen keyboard commits it, its Enter
-# and Backspace keys, and the page's buttons for the keys it lacks; beside each, the keys of a hardware
-# keyboard that do the same.
-TOUCH_RUN = [("enter", ["Enter"]), ("text 1", ["1"]), ("button Esc", ["Escape"]),
-             ("button Down", ["ArrowDown"]), ("button Down", ["ArrowDown"]),
-             ("button Up", ["ArrowUp"]), ("text 10:07", list("10:07")),
-             ("backspace", ["Backspace"]), ("text 0", ["0"]), ("enter", ["Enter"]),
-             ("text TOPAZ99", list("TOPAZ99")), ("backspace", ["Backspace"]),
-             ("enter", ["Enter"]), ("text TOPAZ9", list("TOPAZ9")), ("enter", ["Enter"])]
+def touch_script(typed):
+    """Touch actions for typed text, each with the keys that do the same: text as an on-screen
+    keyboard commits it, and its Enter ("\r") and Backspace ("\b")."""
+    actions = []
+    for part in re.split(r"([\r\b])", typed):
+        if part == "\r":
+            actions.append(("enter", ["Enter"]))
+        elif part == "\b":
+            actions.append(("backspace", ["Backspace"]))
+        elif part:
+            actions.append(("text " + part, list(part)))
+    return actions
+
+
+# Whole runs by touch: a normal run with a password, also through the page's buttons for the
+# keys that on-screen keyboards lack, an -all run and a run on a missing file; whether the run
+# saves a file.
+TOUCH_RUNS = [
+    ("Normal", "", touch_script("\r1") + [
+        ("button Esc", ["Escape"]), ("button Down", ["ArrowDown"]),
+        ("button Down", ["ArrowDown"]), ("button Up", ["ArrowUp"])] +
+     touch_script("10:07\b0\rTOPAZ99\b\rTOPAZ9\r"), True),
+    ("All", "-all", touch_script("\r99:99\r00:30\rab\bbcd\rabcd\r00:20\r8\ry\r06:02\r00:00\r"
+                                 "\rrl\r3\rcd\rh\r"), True),
+    ("MissingFile", "", touch_script("NOFILE.COM\rx"), False),
+]
 
 
 def tap(page, selector):
@@ -366,15 +384,23 @@ def saved_bytes(page, folder, save):
 
 
 def check_touch(browser, folder, url):
-    """A whole normal run with a password on a phone by touch alone gives the screens and the
-    saved bytes of the same run typed on a keyboard, and the focus stays on the field that the
-    on-screen keyboard types into (the password field in the password steps)."""
+    """Whole runs on a phone by touch alone give the screens and the saved bytes of the same
+    runs typed on a keyboard, and the focus stays on the field that the on-screen keyboard types
+    into (the password field in the password steps)."""
+    faults = []
+    for name, args, actions, saves in TOUCH_RUNS:
+        found = touch_run_faults(browser, folder, url + ("?args=" + args if args else ""),
+                                 actions, saves)
+        faults += [f"{name}: {fault}" for fault in found]
+    return faults
+
+
+def touch_run_faults(browser, folder, url, actions, saves):
     phone = browser.open_page(folder)
     phone.send("Emulation.setDeviceMetricsOverride",
                {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
     phone.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     desk = browser.open_page(folder)
-    faults = []
     try:
         for page in (phone, desk):
             page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
@@ -383,20 +409,19 @@ def check_touch(browser, folder, url):
         tap(phone, "#sample")
         tap(phone, "#screen")
         desk.click("#sample")
-        for number, (action, keys) in enumerate(TOUCH_RUN, 1):
+        for number, (action, keys) in enumerate(actions, 1):
             touched(phone, action)
             desk.type_keys(keys)
             found = wait_for_no_faults(lambda: touch_faults(phone, desk), 10.0)
             if found:
-                faults += [f"after {number} ({action}): {fault}" for fault in found]
-                break
-        if not faults and saved_bytes(phone, folder, tap) != \
+                return [f"after {number} ({action}): {fault}" for fault in found]
+        if saves and saved_bytes(phone, folder, tap) != \
                 saved_bytes(desk, folder, devtools.Page.click):
-            faults.append("the file saved after the touch run differs from the keyboard run's")
+            return ["the file saved after the touch run differs from the keyboard run's"]
+        return []
     finally:
         phone.close()
         desk.close()
-    return faults
 
 
 def touch_faults(phone, desk):
