@@ -85,14 +85,16 @@ def geometry_faults(geometry, portrait_phone):
             grid["right"] > width + HALF_PIXEL or grid["bottom"] > height + HALF_PIXEL:
         faults.append(f"the grid {grid} is not inside the viewport {width} x {height}")
     fit = geometry["fit"]
-    # The largest font that fits: the grid fills the width or the height it is given.
-    if max(grid["width"] / fit["width"], grid["height"] / fit["height"]) < 0.98:
+    # The largest font that fits: the grid fills the width or the height it is given, or, in
+    # an engine that makes each cell a whole number of pixels wide, one more would overflow.
+    rows = geometry["rows"]
+    cell = rows[0]["text"]["box"]["width"] / 80
+    whole = abs(cell - round(cell)) < 0.01 and 80 * (round(cell) + 1) > fit["width"]
+    if max(grid["width"] / fit["width"], grid["height"] / fit["height"]) < 0.98 and not whole:
         faults.append(f"the grid {grid['width']:.1f} x {grid['height']:.1f} could be larger in "
                       f"{fit['width']:.1f} x {fit['height']:.1f}")
     # A cell is what 80 of them take in the first row; every row's text is as wide, and as
     # wide as its element's 80ch.
-    rows = geometry["rows"]
-    cell = rows[0]["text"]["box"]["width"] / 80
     for number, row in enumerate(rows, 1):
         text = row["text"]
         widths = (text["box"]["width"], row["element"]["width"])

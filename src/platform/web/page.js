@@ -587,6 +587,28 @@
     }
   }
 
+  // Some engines (WebKit) round each glyph's advance to whole pixels, which can make 80 of them
+  // wider than the font's size says: the grid then shrinks until it fits again. This runs only
+  // when the room for the grid changes.
+  const room = $('fit');
+
+  function shrinkToFit() {
+    display.style.removeProperty('--shrink');
+    let shrink = 1;
+    for (let tries = 0; tries < 4; ++tries) {
+      const space = room.getBoundingClientRect();
+      const grid = screen.getBoundingClientRect();
+      const over = Math.max(grid.width / space.width, grid.height / space.height);
+      if (over <= 1) {
+        return;
+      }
+      shrink *= 0.999 / over;
+      display.style.setProperty('--shrink', String(shrink));
+    }
+  }
+
+  new ResizeObserver(shrinkToFit).observe(room);
+  document.fonts.ready.then(shrinkToFit);
   if (window.visualViewport) {
     window.visualViewport.addEventListener('resize', keepFieldInView);
   }
