@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The page's fit, idle work, accessibility and touch input in headless Chromium.
+"""The page's fit, idle work, accessibility and touch input in a browser engine.
 
-    page_checks.py CASE PAGE
+    page_checks.py ENGINE CASE PAGE
 
-CASE is one of CASES below. Without a browser the check is skipped (exit code 77), except
-under CI (CI=true), where that fails it; so does a missing page.
+ENGINE is chromium, firefox or webkit (engines.py); CASE one of CASES below, each in the
+engines whose protocol can do what it needs (the zoom of a window, touch, an accessibility
+tree). Without the engine the check is skipped (exit code 77), except under CI (CI=true),
+where that fails it; so does a missing page.
 """
 
 import os
@@ -16,10 +18,10 @@ import traceback
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import devtools  # noqa: E402
+import driver  # noqa: E402
+import engines  # noqa: E402
 import page_test  # noqa: E402
 
-SKIPPED = 77
 SCREEN_TEXT = "document.querySelector('#screen').textContent"
 
 # The window sizes a person uses the page at (CSS pixels, device pixel ratio, a phone's), and
@@ -113,36 +115,70 @@ def geometry_faults(geometry, portrait_phone):
     return faults
 
 
-def open_sized(browser, folder, url, width, height, ratio, mobile):
-    page = browser.open_page(folder)
-    page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-    page.send("Emulation.setDeviceMetricsOverride",
-              {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
-    page.navigate(url)
-    devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
-    page.evaluate("document.fonts.ready.then(() => true)")
-    return page
+# What the cases ask of an engine beyond driver.py's interface, by protocol.
+def sized(engine, tab, width, height, ratio, mobile):
+    """Gives the tab a viewport of that size at that device pixel ratio (a phone's, where
+    `mobile`); False where the engine's protocol cannot set the ratio."""
+    if engine == "chromium":
+        tab.send("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+    elif engine == "firefox":
+        tab.send("browsingContext.setViewport",
+                 {"viewport": {"width": width, "height": height}, "devicePixelRatio": ratio})
+    else:
+        tab.resize(width, height)  # at the screen's own ratio
+    return True
 
 
-def check_geometry(browser, folder, url):
+def tap(engine, tab, selector):
+    """A finger's tap at the middle of the element."""
+    if engine == "chromium":
+        x, y = tab.middle(selector)
+        tab.send("Input.dispatchTouchEvent",
+                 {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        tab.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    else:
+        tab.send("input.performActions", {"actions": [{
+            "type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+            "actions": [{"type": "pointerMove", "x": 0, "y": 0,
+                         "origin": {"type": "element", "element": tab.element(selector)}},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}]})
+
+
+def open_sized(engine, browser, folder, url, width, height, ratio, mobile):
+    tab = browser.open_page(folder)
+    if not sized(engine, tab, width, height, ratio, mobile):
+        tab.close()
+        return None
+    tab.navigate(url)
+    driver.wait_until(lambda: tab.evaluate(SCREEN_TEXT).strip(), "the first screen")
+    tab.evaluate("document.fonts.ready.then(() => true)")
+    return tab
+
+
+def check_geometry(engine, browser, folder, url):
     """The grid at each window size and zoom, with a file given (the bar's list of files then
-    takes a line of its own on narrow windows) and the first question asked."""
+    takes a line of its own on narrow windows) and the first question asked. Zoom is a device
+    pixel ratio, which WebKit's protocol cannot set."""
     sizes = [(w, h, r, m, f"{w} x {h}") for w, h, r, m in WINDOWS]
     sizes += [(round(1366 / z), round(768 / z), z, False, f"1366 x 768 at zoom {z:g}")
               for z in ZOOMS]
     faults = []
     for width, height, ratio, mobile, name in sizes:
-        page = open_sized(browser, folder, url, width, height, ratio, mobile)
+        tab = open_sized(engine, browser, folder, url, width, height, ratio, mobile)
+        if tab is None:
+            continue
         try:
-            page.click("#sample")
-            page.type_keys(["Enter"])
-            devtools.wait_until(lambda: "before locking" in page.evaluate(SCREEN_TEXT),
-                                "the first question")
-            found = geometry_faults(page.evaluate(GEOMETRY), mobile and width < min(height, 600))
+            tab.click("#sample")
+            tab.type_keys(["Enter"])
+            driver.wait_until(lambda: "before locking" in tab.evaluate(SCREEN_TEXT),
+                              "the first question")
+            found = geometry_faults(tab.evaluate(GEOMETRY), mobile and width < min(height, 600))
         except TimeoutError as timeout:
             found = [str(timeout)]
         finally:
-            page.close()
+            tab.close()
         faults += [f"{name}: {fault}" for fault in found]
     return faults
 
@@ -157,25 +193,26 @@ IDLE_WORK = r"""(() => document.getAnimations().map((animation) => ({
 FOCUSED = "(document.activeElement.tagName + ' ' + (document.activeElement.type || ''))"
 
 
-def check_idle(browser, folder, url):
+def check_idle(engine, browser, folder, url):
     """While a question waits, the page runs nothing but the cursor's blink, an animation of
-    opacity alone, which the compositor runs; with reduced motion asked for, nothing at all.
-    The focus is on no native text field, whose own caret costs a frame each blink."""
+    opacity alone, which the compositor runs; with reduced motion asked for (where the engine's
+    protocol can ask: Chromium's), nothing at all. The focus is on no native text field, whose
+    own caret costs a frame each blink."""
     faults = []
-    for reduced in (False, True):
-        page = open_sized(browser, folder, url, 1366, 768, 1, False)
+    for reduced in (False, True) if engine == "chromium" else (False,):
+        tab = open_sized(engine, browser, folder, url, 1366, 768, 1, False)
         try:
             if reduced:
-                page.send("Emulation.setEmulatedMedia",
-                          {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
-            page.click("#sample")
-            page.type_keys(["Enter"])
-            devtools.wait_until(lambda: "before locking" in page.evaluate(SCREEN_TEXT),
-                                "the first question")
-            running = [a for a in page.evaluate(IDLE_WORK) if a["playing"]]
-            focused = page.evaluate(FOCUSED)
+                tab.send("Emulation.setEmulatedMedia",
+                         {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+            tab.click("#sample")
+            tab.type_keys(["Enter"])
+            driver.wait_until(lambda: "before locking" in tab.evaluate(SCREEN_TEXT),
+                              "the first question")
+            running = [a for a in tab.evaluate(IDLE_WORK) if a["playing"]]
+            focused = tab.evaluate(FOCUSED)
         finally:
-            page.close()
+            tab.close()
         changed = [sorted(set(animation["properties"])) for animation in running]
         if changed != ([] if reduced else [["opacity"]]):
             faults.append(f"{'with' if reduced else 'without'} reduced motion the running "
@@ -266,7 +303,7 @@ def heard_faults(page, outcome):
     return faults
 
 
-def check_accessibility(browser, folder, url):
+def check_accessibility(engine, browser, folder, url):
     """After each step of a whole run the focused element is a textbox named by the question
     the grid shows (with its current value) and described by its help text's words, the
     password steps go to a native password field, and the live regions hold exactly what the
@@ -274,8 +311,8 @@ def check_accessibility(browser, folder, url):
     No typed password is heard. The grid is one labelled region."""
     faults = []
     for name, args, steps in ACCESSIBLE_RUNS:
-        page = open_sized(browser, folder, url + ("?args=" + args if args else ""), 1366, 768,
-                          1, False)
+        page = open_sized(engine, browser, folder, url + ("?args=" + args if args else ""), 1366,
+                          768, 1, False)
         page.send("Accessibility.enable")
         try:
             page.click("#sample")
@@ -301,7 +338,7 @@ def wait_for_no_faults(faults_now, limit=5.0):
         last[:] = faults_now()
         return not last
     try:
-        devtools.wait_until(none, "the announcements", limit)
+        driver.wait_until(none, "the announcements", limit)
     except TimeoutError:
         pass
     return last
@@ -351,74 +388,73 @@ TOUCH_RUNS = [
 ]
 
 
-def tap(page, selector):
-    x, y = page.middle(selector)
-    page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-    page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-
-def touched(page, action):
+def touched(engine, tab, action, keys):
+    """Does the touch action: on an on-screen keyboard, or on the page's buttons for the keys it
+    lacks. Only Chromium's protocol has an on-screen keyboard's text and Backspace, and a
+    window that is a touch screen (where the buttons show); Firefox's gets the same keys from
+    its keyboard actions, in the field that the tap focused."""
     kind, _, what = action.partition(" ")
-    if kind == "text":
-        page.send("Input.insertText", {"text": what})
+    if engine != "chromium" and kind != "tap":
+        tab.type_keys(keys)
+    elif kind == "text":
+        tab.send("Input.insertText", {"text": what})
     elif kind == "button":
-        tap(page, f"#keys [aria-label={what}]")
+        tap(engine, tab, f"#keys [aria-label={what}]")
     elif kind == "backspace":
         # An on-screen keyboard's Backspace: a key the page cannot name, and the field's own
         # deletion.
         for event in ("rawKeyDown", "keyUp"):
-            page.send("Input.dispatchKeyEvent", {
+            tab.send("Input.dispatchKeyEvent", {
                 "type": event, "key": "Unidentified", "windowsVirtualKeyCode": 229,
                 "commands": ["deleteBackward"] if event == "rawKeyDown" else []})
     else:
-        page.type_keys(["Enter"])
+        tab.type_keys(["Enter"])
 
 
-def saved_bytes(page, folder, save):
-    """The bytes that #save downloads (the browser's one download folder is `folder`)."""
-    path = os.path.join(folder, "Sentinex.com")
-    save(page, "#save")
-    devtools.wait_until(lambda: os.path.exists(path), "the download")
+def saved_bytes(tab, save):
+    """The bytes of the file that #save downloads."""
+    save()
+    tab.wait_for_download(1)
+    path = os.path.join(tab.downloads, "Sentinex.com")
     with open(path, "rb") as saved:
         bytes_saved = saved.read()
     os.remove(path)
     return bytes_saved
 
 
-def check_touch(browser, folder, url):
+def check_touch(engine, browser, folder, url):
     """Whole runs on a phone by touch alone give the screens and the saved bytes of the same
     runs typed on a keyboard, and the focus stays on the field that the on-screen keyboard types
     into (the password field in the password steps)."""
     faults = []
     for name, args, actions, saves in TOUCH_RUNS:
-        found = touch_run_faults(browser, folder, url + ("?args=" + args if args else ""),
+        found = touch_run_faults(engine, browser, folder, url + ("?args=" + args if args else ""),
                                  actions, saves)
         faults += [f"{name}: {fault}" for fault in found]
     return faults
 
 
-def touch_run_faults(browser, folder, url, actions, saves):
+def touch_run_faults(engine, browser, folder, url, actions, saves):
     phone = browser.open_page(folder)
-    phone.send("Emulation.setDeviceMetricsOverride",
-               {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-    phone.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    sized(engine, phone, 390, 844, 3, True)
+    if engine == "chromium":
+        phone.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     desk = browser.open_page(folder)
     try:
-        for page in (phone, desk):
-            page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-            page.navigate(url)
-            devtools.wait_until(lambda: page.evaluate(SCREEN_TEXT).strip(), "the first screen")
-        tap(phone, "#sample")
-        tap(phone, "#screen")
+        for tab in (phone, desk):
+            tab.navigate(url)
+            driver.wait_until(lambda: tab.evaluate(SCREEN_TEXT).strip(), "the first screen")
+        tap(engine, phone, "#sample")
+        tap(engine, phone, "#screen")
         desk.click("#sample")
         for number, (action, keys) in enumerate(actions, 1):
-            touched(phone, action)
+            touched(engine, phone, action, keys)
             desk.type_keys(keys)
             found = wait_for_no_faults(lambda: touch_faults(phone, desk), 10.0)
             if found:
                 return [f"after {number} ({action}): {fault}" for fault in found]
-        if saves and saved_bytes(phone, folder, tap) != \
-                saved_bytes(desk, folder, devtools.Page.click):
+        if saves and saved_bytes(phone, lambda: tap(engine, phone, "#save")) != \
+                saved_bytes(desk, lambda: desk.click("#save")):
             return ["the file saved after the touch run differs from the keyboard run's"]
         return []
     finally:
@@ -438,32 +474,32 @@ def touch_faults(phone, desk):
     return faults
 
 
+# Each case and the engines whose protocol can run it.
 CASES = {
-    "Geometry": check_geometry,
-    "Idle": check_idle,
-    "Accessibility": check_accessibility,
-    "Touch": check_touch,
+    "Geometry": (check_geometry, ("chromium", "firefox", "webkit")),
+    "Idle": (check_idle, ("chromium", "firefox", "webkit")),
+    "Accessibility": (check_accessibility, ("chromium",)),
+    "Touch": (check_touch, ("chromium", "firefox")),
 }
 
 
 def main():
-    case, page_path = sys.argv[1:3]
-    ci = os.environ.get("CI") == "true"
-    try:
-        devtools.find_chromium()
-    except devtools.Missing as missing:
-        print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
-        return 1 if ci else SKIPPED
+    engine_name, case, page_path = sys.argv[1:4]
+    check, engine_names = CASES[case]
+    if engine_name not in engine_names:
+        print(f"skipped: {case} needs {' or '.join(engine_names)}")
+        return engines.SKIPPED
+    engine = engines.installed_or_exit(engine_name)
     if not os.path.exists(page_path):
-        buildable = ci or shutil.which("emcc")
+        buildable = os.environ.get("CI") == "true" or shutil.which("emcc")
         print(("" if buildable else "skipped: ") + f"{page_path} is missing: build it with "
               "cmake --preset web && cmake --build --preset web")
-        return 1 if buildable else SKIPPED
+        return 1 if buildable else engines.SKIPPED
     url = "file://" + urllib.parse.quote(os.path.abspath(page_path))
-    with tempfile.TemporaryDirectory() as folder, devtools.Browser() as browser:
+    with tempfile.TemporaryDirectory() as folder, engine.Browser() as browser:
         try:
-            faults = CASES[case](browser, folder, url)
-        except (devtools.ProtocolError, TimeoutError):
+            faults = check(engine_name, browser, folder, url)
+        except (driver.ProtocolError, TimeoutError, OSError):
             faults = [traceback.format_exc()]
     for fault in faults:
         print(fault)
