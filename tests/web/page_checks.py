@@ -87,11 +87,14 @@ def geometry_faults(geometry, portrait_phone):
             grid["right"] > width + HALF_PIXEL or grid["bottom"] > height + HALF_PIXEL:
         faults.append(f"the grid {grid} is not inside the viewport {width} x {height}")
     fit = geometry["fit"]
-    # The largest font that fits: the grid fills the width or the height it is given, or, in
-    # an engine that makes each cell a whole number of pixels wide, one more would overflow.
+    # The largest font that fits: the grid fills the width or the height it is given, or one
+    # pixel more would overflow it, a row's height being a whole number of pixels and, in an
+    # engine that makes it so (WebKit), a cell's width too.
     rows = geometry["rows"]
     cell = rows[0]["text"]["box"]["width"] / 80
-    whole = abs(cell - round(cell)) < 0.01 and 80 * (round(cell) + 1) > fit["width"]
+    row = rows[0]["element"]["height"]
+    whole = (abs(cell - round(cell)) < 0.01 and 80 * (round(cell) + 1) > fit["width"]) or \
+        25 * (row + 1) > fit["height"]
     if max(grid["width"] / fit["width"], grid["height"] / fit["height"]) < 0.98 and not whole:
         faults.append(f"the grid {grid['width']:.1f} x {grid['height']:.1f} could be larger in "
                       f"{fit['width']:.1f} x {fit['height']:.1f}")
