@@ -55,7 +55,10 @@ file(READ ${LICENSE} licence)
 string(REPLACE "\n" "\r\n" licence "${licence}")
 file(WRITE ${STAGE}/DOC/SXSETUP/LICENSE.TXT "${licence}")
 
+# The same modes whatever the umask: the ZIP records them.
 set(members APPINFO/SXSETUP.LSM BIN/SXSETUP.EXE DOC/SXSETUP/LICENSE.TXT DOC/SXSETUP/SXSETUP.TXT)
+list(TRANSFORM members PREPEND ${STAGE}/ OUTPUT_VARIABLE staged)
+file(CHMOD ${staged} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 execute_process(COMMAND touch -t ${stamp} ${members} APPINFO BIN DOC DOC/SXSETUP
                 WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${OUT})
