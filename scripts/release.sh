@@ -53,7 +53,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # source FOLDER: the files to build, as of the commit, or for --check-dos-web the checkout's
-# (tracked or new, not ignored), every one with the changelog's time.
+# (tracked or new, not ignored).
 source_tree() {
   mkdir -p "$1"
   if [[ $mode == --check-dos-web ]]; then
@@ -63,7 +63,6 @@ source_tree() {
   else
     git archive "$commit" | tar -C "$1" -xf -
   fi
-  find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 
 # fail_on_path FOLDER FILE...: a program file that names a build folder (FOLDER, the checkout,
