@@ -82,6 +82,10 @@ build() {
   local folder=$1 log=$1/build.log
   local clock=("${@:2}")
   local src=$folder/sxsetup-$version files=$folder/files
+  # The package's tests run in the first build; under faketime, man and the test of closed
+  # descriptors meet libfaketime's own semaphore and descriptor, so a moved clock skips them.
+  local deb_options=${DEB_BUILD_OPTIONS:-}
+  ((${#clock[@]} == 0)) || deb_options="nocheck $deb_options"
   mkdir -p "$files"
   source_tree "$src"
   {
@@ -90,7 +94,7 @@ build() {
       "${clock[@]}" cmake --preset web -S "$src" &&
       "${clock[@]}" cmake --build "$src/build/web" -j "$jobs" &&
       if [[ $mode != --check-dos-web ]]; then
-        "${clock[@]}" "$src/scripts/build-deb.sh" "$folder/deb"
+        DEB_BUILD_OPTIONS=$deb_options "${clock[@]}" "$src/scripts/build-deb.sh" "$folder/deb"
       fi
   } >"$log" 2>&1 || {
     tail -n 40 "$log"
