@@ -44,13 +44,18 @@ add_executable(sxsetup_web
 )
 target_include_directories(sxsetup_web PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_dependencies(sxsetup_web page_shell)
-set_target_properties(sxsetup_web PROPERTIES OUTPUT_NAME sxsetup SUFFIX .html LINK_DEPENDS ${shell})
+set_target_properties(sxsetup_web PROPERTIES OUTPUT_NAME sxsetup SUFFIX .html LINK_DEPENDS "${shell};${web}/page_policy.py")
 # ASYNCIFY lets a run wait for a key (EM_ASYNC_JS) while the page goes on; the page calls the
 # exports straight, also during such a wait. Debian's emcc fails to minify .html output at -O1
 # and above, hence MINIFY_HTML=0 with a shell of our own. The whole run fits in 2 MB.
 target_link_options(sxsetup_web PRIVATE
   --shell-file ${shell}
   -sASYNCIFY -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sx_add_file,_sx_add_sample
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_sx_add_file,_sx_add_sample,_sx_asks_every_question
   -sEXPORTED_RUNTIME_METHODS=lengthBytesUTF8,stringToUTF8,HEAPU8
   -sINITIAL_MEMORY=2MB -sALLOW_MEMORY_GROWTH -sTOTAL_STACK=256KB -sASYNCIFY_STACK_SIZE=65536)
+# The page's content security policy allows its own inline script and styles by their hashes,
+# taken once emcc has put its script into the page.
+add_custom_command(TARGET sxsetup_web POST_BUILD
+  COMMAND ${SX_PYTHON} ${web}/page_policy.py $<TARGET_FILE:sxsetup_web>
+  VERBATIM)

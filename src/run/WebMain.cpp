@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "platform/GlyphTable.h"
+#include "platform/Utf8.h"
 #include "platform/web/PageFolder.h"
 #include "platform/web/WebPlatform.h"
 #include "run/RunDriver.h"
@@ -29,10 +32,13 @@ EM_JS(void, page_command_tail, (char* buffer, int size), {
     stringToUTF8(Module.page.commandTail(), buffer, size);
 });
 
-EM_JS(void, page_run_ended, (int exitCode, const char* text, const char* saveName,
-                             const std::uint8_t* bytes, int size), {
-    Module.page.runEnded(exitCode, UTF8ToString(text), saveName ? UTF8ToString(saveName) : null,
-                         HEAPU8.slice(bytes, bytes + size));
+// The file the page may offer to save (number 0: none), with its bytes.
+EM_JS(void, page_offer, (unsigned id, const char* name, const std::uint8_t* bytes, int size), {
+    Module.page.offer(id, id ? UTF8ToString(name) : null, HEAPU8.slice(bytes, bytes + size));
+});
+
+EM_JS(void, page_run_ended, (int exitCode, const char* text), {
+    Module.page.runEnded(exitCode, UTF8ToString(text));
 });
 // clang-format on
 
@@ -49,25 +55,53 @@ std::string folderName(const sx::RunOutcome& outcome) {
     return file ? file->name : outcome.fileName;
 }
 
-void tellPage(const sx::RunOutcome& outcome) {
-    std::string text = sx::outcomeText(outcome, folderName(outcome));
+// Text from the screen (a failure's place names the file as shown) is CP437; the page's text
+// is UTF-8.
+std::string utf8OfScreenText(std::string_view text) {
+    std::string utf8;
+    for (char c : text) {
+        sx::appendUtf8(utf8, sx::unicodeOf(static_cast<std::uint8_t>(c)));
+    }
+    return utf8;
+}
+
+void offerUnsaved() {
     auto unsaved = folder().unsaved();
-    page_run_ended(outcome.exitCode, text.c_str(), unsaved ? unsaved->name.c_str() : nullptr,
-                   unsaved ? unsaved->bytes.data() : nullptr,
-                   unsaved ? static_cast<int>(unsaved->bytes.size()) : 0);
+    page_offer(unsaved ? unsaved->id : 0, unsaved ? unsaved->name.c_str() : nullptr,
+               unsaved ? unsaved->bytes.data() : nullptr,
+               unsaved ? static_cast<int>(unsaved->bytes.size()) : 0);
+}
+
+void tellPage(sx::RunOutcome outcome) {
+    outcome.failure = sx::FileStatus(utf8OfScreenText(outcome.failure.cause()),
+                                     utf8OfScreenText(outcome.failure.place()));
+    std::string text = sx::outcomeText(outcome, folderName(outcome));
+    offerUnsaved();
+    page_run_ended(outcome.exitCode, text.c_str());
 }
 
 }  // namespace
 
-// The page hands over a file it was given, and asks for a fresh sample file. Both are called
-// straight through the module's exports, also while a run waits for a key.
-extern "C" EMSCRIPTEN_KEEPALIVE void sx_add_file(const char* name, const std::uint8_t* bytes,
-                                                 int size) {
-    folder().add(name, std::vector<std::uint8_t>(bytes, bytes + size));
+// The page hands over a file it was given, and asks for a fresh sample file; each returns the
+// file's number in the folder and tells the page again what it may offer to save, since a file
+// given again is no longer the one a run changed. The page asks too whether a command tail
+// makes a run ask every question. All are called straight through the module's exports, also
+// while a run waits for a key.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned sx_add_file(const char* name, const std::uint8_t* bytes,
+                                                     int size) {
+    unsigned id = folder().add(name, std::vector<std::uint8_t>(bytes, bytes + size));
+    offerUnsaved();
+    return id;
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void sx_add_sample() {
-    folder().add(std::string(sx::productName) + ".com", sx::sampleFileBytes());
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned sx_add_sample() {
+    unsigned id = folder().add(std::string(sx::productName) + ".com", sx::sampleFileBytes());
+    offerUnsaved();
+    return id;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int sx_asks_every_question(const char* tail) {
+    return sx::modesFromCommandTail(tail).detailed ? 1 : 0;
 }
 
 int main() {

@@ -66,8 +66,8 @@ private:
 
 }  // namespace
 
-void PageFolder::add(std::string name, std::vector<std::uint8_t> bytes) {
-    auto file = std::make_shared<PageFile>(PageFile{std::move(name), bytes, bytes});
+unsigned PageFolder::add(std::string name, std::vector<std::uint8_t> bytes) {
+    auto file = std::make_shared<PageFile>(PageFile{++given_, std::move(name), bytes, bytes});
     auto same = std::find_if(files_.begin(), files_.end(),
                              [&](const auto& f) { return sameName(f->name, file->name); });
     if (same != files_.end()) {
@@ -75,6 +75,7 @@ void PageFolder::add(std::string name, std::vector<std::uint8_t> bytes) {
     } else {
         files_.push_back(std::move(file));
     }
+    return given_;
 }
 
 std::shared_ptr<PageFile> PageFolder::find(std::string_view name) const {

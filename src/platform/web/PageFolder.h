@@ -10,8 +10,10 @@
 
 namespace sx::web {
 
-// One file given to the page: its name as given, its bytes now and as they were given.
+// One file given to the page: the number it was given under, its name as given, its bytes now
+// and as they were given.
 struct PageFile {
+    unsigned id = 0;
     std::string name;
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> given;
@@ -27,7 +29,9 @@ struct PageFile {
 // folder's copy of the file, which the page then offers to save.
 class PageFolder : public FileSystem {
 public:
-    void add(std::string name, std::vector<std::uint8_t> bytes);
+    // Takes a file given to the page; returns the number it is given under, one no file given
+    // before had, so that the page can tell it from an earlier file of the same name.
+    unsigned add(std::string name, std::vector<std::uint8_t> bytes);
     // The file a name finds, or none.
     std::shared_ptr<PageFile> find(std::string_view name) const;
     // Of the files that differ from the bytes given, the one written last; else none.
@@ -46,6 +50,7 @@ private:
 
     std::vector<std::shared_ptr<PageFile>> files_;
     unsigned writes_ = 0;
+    unsigned given_ = 0;
 };
 
 }  // namespace sx::web

@@ -142,15 +142,46 @@
     return characters[0].codePointAt(0);
   }
 
+  // A key that an input method is composing with is the composition's, not the program's.
   function onKeyDown(event) {
     startAudio();
-    const code = keyCode(event);
+    const code = event.isComposing ? null : keyCode(event);
     if (code !== null) {
       event.preventDefault();
       if (running) {
         pushKey(code);
       }
     }
+  }
+
+  // The hidden field that brings up a touch screen's keyboard. It holds one blank, so that
+  // Backspace in a field that looks empty still deletes something and is heard. Text counts
+  // once it is committed, each character once: an insertion outside a composition, or what a
+  // composition (an IME's, a phone keyboard's word) ends with.
+  function resetTouchField() {
+    touchField.value = ' ';
+    touchField.setSelectionRange(1, 1);
+  }
+
+  function typeText(text) {
+    for (const character of Array.from(running ? text : '')) {
+      pushKey(character.codePointAt(0));
+    }
+  }
+
+  function onTouchInput(event) {
+    if (event.isComposing) {
+      return;
+    }
+    if (event.inputType === 'insertText') {
+      typeText(event.data || '');
+    } else if (event.inputType === 'deleteContentBackward' && running) {
+      pushKey(8);
+    } else if ((event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') &&
+               running) {
+      pushKey(13);
+    }
+    resetTouchField();
   }
 
   // Tones: square waves one after another; while more than one is still waiting to sound, a
@@ -201,42 +232,88 @@
     oscillator.stop(audioFree);
   }
 
-  // The files given to the page, by name as given; the program's folder holds their bytes. Names
-  // are told apart as the folder tells them, with the case of ASCII letters ignored.
+  // The files given to the page, by name as given, each with its number in the program's folder
+  // and its size; the folder holds their bytes. Names are told apart as the folder tells them,
+  // with the case of ASCII letters ignored. The page holds at most `heldLimit` bytes of files
+  // in all (a program file is a few KB), so that the program's memory never runs short of them.
   const given = new Map();
   const folded = (name) => name.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
+  const heldLimit = 64 * 1024 * 1024;
+  const megabytes = (size) => (size / (1024 * 1024)).toFixed(1) + ' MB';
 
+  // Hands a file to the program's folder; its number there, or 0 when there is no memory for it.
   function addFile(name, bytes) {
     const nameSize = Module.lengthBytesUTF8(name) + 1;
     const namePointer = Module._malloc(nameSize);
     const bytesPointer = Module._malloc(Math.max(bytes.length, 1));
-    Module.stringToUTF8(name, namePointer, nameSize);
-    Module.HEAPU8.set(bytes, bytesPointer);
-    Module._sx_add_file(namePointer, bytesPointer, bytes.length);
+    let id = 0;
+    if (namePointer && bytesPointer) {
+      Module.stringToUTF8(name, namePointer, nameSize);
+      Module.HEAPU8.set(bytes, bytesPointer);
+      id = Module._sx_add_file(namePointer, bytesPointer, bytes.length);
+    }
     Module._free(namePointer);
     Module._free(bytesPointer);
-    given.set(folded(name), name);
-    listFiles();
+    return id;
   }
 
-  function listFiles() {
-    $('files').textContent = 'Files: ' + Array.from(given.values()).join(', ');
+  function holdFile(name, id, size) {
+    const old = given.get(folded(name));
+    if (old) {
+      handles.delete(old.id);
+      savedBytes.delete(old.id);
+    }
+    given.set(folded(name), { name, id, size });
+    $('files').textContent = 'Files: ' + Array.from(given.values(), (file) => file.name).join(', ');
+  }
+
+  // Why the page cannot take these files together with those it holds; '' when it can.
+  function refusal(files) {
+    const names = new Set(files.map((file) => folded(file.name)));
+    let total = 0;
+    given.forEach((file, name) => (total += names.has(name) ? 0 : file.size));
+    const adding = files.reduce((sum, file) => sum + file.size, 0);
+    if (total + adding <= heldLimit) {
+      return '';
+    }
+    return 'Not given: ' + files.map((file) => file.name).join(', ') + ' (' + megabytes(adding) +
+      ') would take the files the page holds past its limit of ' + megabytes(heldLimit) +
+      '; the files given before are kept.';
   }
 
   // Where the browser lets a page write back a file the user picked (the File System Access
-  // API), a file opened through its picker is saved in place; any other file is downloaded.
+  // API), a file opened through its picker is saved in place; any other file is downloaded. Each
+  // picked file keeps, by its number, its handle and the bytes last known to be in it.
   const handles = new Map();
 
+  // A set of files given at once is taken whole or, when the page cannot hold it, not at all;
+  // files given earlier are read first.
   function giveFiles(files, picked = []) {
-    Array.from(files).forEach((file, i) => {
-      fileReads = fileReads
-        .then(() => file.arrayBuffer())
-        .then((buffer) => {
-          addFile(file.name, new Uint8Array(buffer));
-          const name = folded(file.name);
-          picked[i] ? handles.set(name, picked[i]) : handles.delete(name);
-        })
-        .catch((error) => (note.textContent = 'Could not read ' + file.name + ': ' + error));
+    const list = Array.from(files);
+    note.textContent = '';
+    fileReads = fileReads.then(async () => {
+      const refused = stopped ? 'Not given: the program has stopped.' : refusal(list);
+      if (refused) {
+        note.textContent = refused;
+        return;
+      }
+      for (const [i, file] of list.entries()) {
+        try {
+          const bytes = new Uint8Array(await file.arrayBuffer());
+          const id = addFile(file.name, bytes);
+          if (!id) {
+            note.textContent = 'Not given: no memory is left for ' + file.name +
+              '; the files given before are kept.';
+            return;
+          }
+          holdFile(file.name, id, bytes.length);
+          if (picked[i]) {
+            handles.set(id, { handle: picked[i], known: bytes });
+          }
+        } catch (error) {
+          note.textContent = 'Could not read ' + file.name + ': ' + error.message;
+        }
+      }
     });
   }
 
@@ -251,12 +328,40 @@
     screen.focus();
   }
 
-  // The command tail: ?args=... as given, the switch adding or removing -all.
-  let tail = new URLSearchParams(location.search).get('args') || '';
-  const hasAll = () => /(^|\s)-all(\s|$)/i.test(tail);
+  // What comes in a drop: its files, and a note for a folder among them.
+  function dropped(transfer) {
+    const items = Array.from(transfer.items || []);
+    const isFolder = (i) => {
+      const entry = items[i] && items[i].webkitGetAsEntry && items[i].webkitGetAsEntry();
+      return !!entry && entry.isDirectory;
+    };
+    const files = Array.from(transfer.files);
+    const kept = files.filter((file, i) => !isFolder(i));
+    giveFiles(kept);
+    if (kept.length < files.length) {
+      note.textContent = 'Folders cannot be given; give the files in it';
+    }
+  }
+
+  // The command tail: ?args=... as given up to a NUL (the program sees no further), the switch
+  // adding -all or removing every word that makes the run ask every question, as the program
+  // itself tells.
+  let tail = (new URLSearchParams(location.search).get('args') || '').split('\0')[0];
+
+  function asksEveryQuestion(text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    if (!pointer) {
+      return false;
+    }
+    Module.stringToUTF8(text, pointer, size);
+    const asks = Module._sx_asks_every_question(pointer) !== 0;
+    Module._free(pointer);
+    return asks;
+  }
 
   function setAll(on) {
-    const words = tail.split(/\s+/).filter((word) => word && word.toLowerCase() !== '-all');
+    const words = tail.split(/\s+/).filter((word) => word && !asksEveryQuestion(word));
     if (on) {
       words.push('-all');
     }
@@ -269,14 +374,39 @@
   let runAsked = true;
   let running = true;
   let runAfterEnd = false;
-  let saved = null;
+  let stopped = false;
+
+  // The file on offer to save (its number in the folder, name and bytes), the bytes last saved
+  // of each file by its number, and the status of the run without what is said of saving.
+  let offered = null;
+  const savedBytes = new Map();
+  let runText = '';
+
+  const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+  const unsaved = () =>
+    !!offered && !sameBytes(savedBytes.get(offered.id) || [], offered.bytes);
+
+  function showStatus() {
+    const joint = runText.endsWith('.') ? ' ' : '. ';
+    status.textContent = runText + (unsaved() ? joint + offered.name + ' is not saved yet.' : '');
+  }
+
+  function offer(id, name, bytes) {
+    offered = id ? { id, name, bytes } : null;
+    saveButton.hidden = !offered;
+    saveButton.textContent = offered ? 'Save ' + name : 'Save';
+    if (runText) {
+      showStatus();
+    }
+  }
 
   function beginRun() {
     running = true;
     againButton.disabled = true;
     sxsetup.tones = [];
     delete status.dataset.exit;
-    status.textContent = 'Running: type into the screen above.';
+    runText = 'Running: type into the screen above.';
+    showStatus();
     note.textContent = '';
     return Module.lengthBytesUTF8(tail);
   }
@@ -290,6 +420,10 @@
   }
 
   function startRun() {
+    if (stopped) {
+      location.reload();  // a program that stopped cannot go on: a fresh page starts another
+      return;
+    }
     if (running) {
       return;
     }
@@ -302,42 +436,65 @@
     waiter(beginRun());
   }
 
-  function runEnded(exitCode, text, saveName, bytes) {
+  function runEnded(exitCode, text) {
     running = false;
     keys.length = 0;
-    status.textContent = text;
+    runText = text;
+    showStatus();
     status.dataset.exit = exitCode;
-    saved = saveName ? { name: saveName, bytes } : null;
-    saveButton.hidden = !saved;
-    if (saved) {
-      saveButton.textContent = 'Save ' + saveName;
-    }
     againButton.disabled = false;
   }
 
-  async function save() {
-    if (!saved) {
-      return;
-    }
-    const handle = handles.get(folded(saved.name));
-    if (handle) {
-      try {
-        const writable = await handle.createWritable();
-        await writable.write(saved.bytes);
-        await writable.close();
-        note.textContent = 'Saved ' + saved.name + ' in place.';
-        return;
-      } catch (error) {
-        note.textContent = 'Could not save in place (' + error.message + '): downloading it.';
+  // Writes the picked file itself, once it is seen to hold still the bytes last known to be in
+  // it (another program may have changed it since); false where it cannot be written in place.
+  async function saveInPlace(picked, id, name, bytes) {
+    try {
+      const now = await picked.handle.getFile();
+      const held = now.size === picked.known.length ? new Uint8Array(await now.arrayBuffer()) : [];
+      if (!sameBytes(held, picked.known)) {
+        note.textContent = 'Not saved: ' + name + ' has changed since it was given to the page; ' +
+          'give it again to run on what it holds now.';
+        return true;
       }
+      const writable = await picked.handle.createWritable();
+      await writable.write(bytes);
+      await writable.close();
+    } catch (error) {
+      note.textContent = 'Could not save in place (' + error.message + '): downloading it.';
+      return false;
     }
+    picked.known = bytes;
+    savedBytes.set(id, bytes);
+    note.textContent = 'Saved ' + name + ' in place.';
+    showStatus();
+    return true;
+  }
+
+  // The download's end cannot be seen, so a click on Save counts as saved.
+  function download(id, name, bytes) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([saved.bytes], { type: 'application/octet-stream' }));
-    link.download = saved.name;
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    savedBytes.set(id, bytes);
+    showStatus();
+  }
+
+  async function save() {
+    if (!offered) {
+      return;
+    }
+    const { id, name, bytes } = offered;
+    const picked = handles.get(id);
+    if (picked && (await saveInPlace(picked, id, name, bytes))) {
+      return;
+    }
+    if (offered && offered.id === id) {
+      download(id, name, bytes);
+    }
   }
 
   screen.addEventListener('keydown', onKeyDown);
@@ -348,12 +505,13 @@
     }
   });
   touchField.addEventListener('keydown', onKeyDown);
-  touchField.addEventListener('input', () => {
-    for (const character of Array.from(running ? touchField.value : '')) {
-      pushKey(character.codePointAt(0));
-    }
-    touchField.value = '';
+  touchField.addEventListener('compositionend', (event) => {
+    typeText(event.data || '');
+    resetTouchField();
   });
+  touchField.addEventListener('input', onTouchInput);
+  touchField.addEventListener('focus', resetTouchField);  // the caret after the blank
+  resetTouchField();
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
@@ -362,18 +520,20 @@
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
-    giveFiles(event.dataTransfer.files);
+    dropped(event.dataTransfer);
   });
   $('sample').addEventListener('click', () => {
-    fileReads = fileReads.then(() => {
-      Module._sx_add_sample();
-      given.set('sentinex.com', 'Sentinex.com');
-      handles.delete('sentinex.com');
-      listFiles();
-    });
+    note.textContent = '';
+    // A sample file is a few KB: the limit leaves it out of the count.
+    fileReads = fileReads.then(() => holdFile('Sentinex.com', Module._sx_add_sample(), 0));
     screen.focus();
   });
-  allSwitch.checked = hasAll();
+  window.addEventListener('beforeunload', (event) => {
+    if (unsaved()) {
+      event.preventDefault();
+      event.returnValue = '';  // what older browsers look at
+    }
+  });
   allSwitch.addEventListener('change', () => {
     setAll(allSwitch.checked);
     screen.focus();
@@ -396,20 +556,31 @@
 
   screen.focus();
   window.Module = {
-    onRuntimeInitialized: () => runtimeReady(),
+    onRuntimeInitialized: () => {
+      allSwitch.checked = asksEveryQuestion(tail);
+      allSwitch.disabled = false;
+      runtimeReady();
+    },
     onAbort: (what) => {
-      status.textContent = 'The program stopped: ' + what;
-      againButton.disabled = true;
+      stopped = true;
+      running = false;
+      screen.classList.add('stopped');
+      const cause = String(what || '') || 'out of memory, or an internal error';
+      runText = 'The program stopped (' + cause + '). "Run again" loads the page afresh; give ' +
+        'it the files again.';
+      showStatus();
+      againButton.disabled = false;
     },
     page: {
+      offer,
       drawRow,
       placeCursor,
       nextKey,
       tone,
       nextRun,
       commandTail: () => tail,
-      runEnded(exitCode, text, saveName, bytes) {
-        runEnded(exitCode, text, saveName, bytes);
+      runEnded(exitCode, text) {
+        runEnded(exitCode, text);
         if (runAfterEnd) {
           runAfterEnd = false;
           setTimeout(startRun);

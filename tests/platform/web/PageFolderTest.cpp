@@ -35,13 +35,15 @@ TEST(PageFolder, FindsNamesWhateverTheirCaseAndRefusesPathParts) {
     EXPECT_EQ(file, nullptr);
 }
 
-TEST(PageFolder, AFileGivenAgainReplacesTheOneItsNameFinds) {
+TEST(PageFolder, AFileGivenAgainReplacesTheOneItsNameFindsUnderANewNumber) {
     PageFolder folder;
-    folder.add("SENTINEX.COM", {1, 2, 3});
-    folder.add("Sentinex.com", {9});
+    unsigned first = folder.add("SENTINEX.COM", {1, 2, 3});
+    unsigned again = folder.add("Sentinex.com", {9});
+    EXPECT_NE(first, again);
     EXPECT_EQ(folder.size(), 1U);
     auto found = folder.find("SENTINEX.COM");
     ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->id, again);
     EXPECT_EQ(found->name, "Sentinex.com");
     EXPECT_EQ(found->bytes, Bytes{9});
 }
