@@ -133,6 +133,10 @@ ConfRequest parseConfCommandLine(const std::vector<std::string>& args) {
         request.command = ConfCommand::version;
         return request;
     }
+    if (has("--list-settings")) {
+        request.command = ConfCommand::listSettings;
+        return request;
+    }
     refuseUnknownOptions(parts.options);
     if (parts.operands.empty()) {
         throw UsageError("no command given");

@@ -13,7 +13,7 @@ namespace sx {
 // The file operand that stands for standard input (show, check); "./-" names a file called "-".
 inline constexpr std::string_view standardInputOperand = "-";
 
-enum class ConfCommand { help, version, show, check, set, create };
+enum class ConfCommand { help, version, listSettings, show, check, set, create };
 
 // What the command line asks for.
 struct ConfRequest {
@@ -34,7 +34,7 @@ public:
 };
 
 // Reads the arguments after the program's name: a subcommand (show, check, set, new) with its
-// operands, options anywhere before "--"; --help or --version anywhere win.
+// operands, options anywhere before "--"; --help, --version or --list-settings anywhere win.
 ConfRequest parseConfCommandLine(const std::vector<std::string>& args);
 
 }  // namespace sx

@@ -11,8 +11,10 @@
 #include "conf/StoredSettings.h"
 #include "conf/StreamedFile.h"
 #include "platform/terminal/NewFile.h"
+#include "questions/DefaultTexts.h"
 #include "questions/QuestionTable.h"
 #include "run/ProgramNotices.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/SampleFile.h"
 #include "settingsfile/SettingsWriter.h"
 
@@ -29,7 +31,7 @@ constexpr const char* helpHead = R"(Usage: sxconf show [--json] FILE
        sxconf check [--json] FILE
        sxconf set [--normal] [--dry-run] FILE NAME=VALUE... [password]
        sxconf new FILE
-       sxconf --help | --version
+       sxconf --help | --version | --list-settings
 Shows, checks and changes the settings of a Sentinex program file without the
 SXSetup dialogue, under the same rules and with the same bytes as the dialogue.
 
@@ -47,6 +49,8 @@ FILE "-" is standard input (show, check); a file named "-" is "./-".
   -h, --help   print this help and exit
   --version    print the version, the copyright and the licence, and exit
   --           end the options: every later word is a command, FILE or setting
+  --list-settings
+               print the settings that set takes, one a line, and exit
 
 Settings for set, each typed as at its question (NAME= alone is Enter):
 )";
@@ -56,19 +60,36 @@ Exit status: 0 done, 1 inconsistent or refused, 2 usage error or a file that
 cannot be read or used, 255 a failing write.  See sxconf(1).
 )";
 
+// What a setting takes, as --help tells it: its row's words, then a time field's range.
+std::string usageHelp(const QuestionRow& row) {
+    std::string help(row.valueHelp);
+    if (row.field == FieldId::none || !isTime(fieldRow(row.field).form)) {
+        return help;
+    }
+    const FieldRow& field = fieldRow(row.field);
+    const TimeRange& range = field.range;
+    if (field.form == FieldForm::shortTime) {
+        return help + ", " + std::to_string(range.shortest) + " to " +
+               std::to_string(range.longest) + " seconds";
+    }
+    return help + ", " + (range.offAllowed ? "00:00 (off) or " : "") + timeText(range.shortest) +
+           " to " + (range.longest == 0 ? "below the time-out" : timeText(range.longest));
+}
+
 // "NAME=FORM" is padded so that what the setting takes starts in column 20.
 constexpr std::size_t usageWidth = 17;
 
 // One setting's lines of the help: "  NAME=FORM", then what it takes, each further line of that
 // in the same column.
 void writeUsageLines(std::ostream& out, const QuestionRow& row) {
+    std::string text = usageHelp(row);
     std::string usage(row.settingName);
     if (!row.valueForm.empty()) {
         usage += '=';
         usage += row.valueForm;
     }
     usage.resize(std::max(usage.size() + 1, usageWidth), ' ');
-    std::string_view help = row.valueHelp;
+    std::string_view help = text;
     for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
         out << "  " << usage << help.substr(0, end) << '\n';
         usage.assign(usageWidth, ' ');
@@ -88,6 +109,25 @@ void writeHelp(std::ostream& out) {
         }
     }
     out << helpTail;
+}
+
+// Each setting that set takes, in the order of the questions: NAME= or NAME alone, "normal"
+// where a run without -all asks it too (set --normal takes it) or "all", then the words of a
+// setting that takes one of two.
+void writeSettingList(std::ostream& out) {
+    for (const QuestionRow& row : questionRows()) {
+        if (row.settingName.empty()) {
+            continue;
+        }
+        out << row.settingName << (row.valueForm.empty() ? " " : "= ")
+            << ((row.askedIn & normalRun) != 0 ? "normal" : "all");
+        if (row.field != FieldId::none && fieldRow(row.field).form == FieldForm::choice) {
+            for (std::string_view word : fieldRow(row.field).choice.words) {
+                out << ' ' << word;
+            }
+        }
+        out << '\n';
+    }
 }
 
 // A message on standard error, with nothing in it that could control the terminal.
@@ -177,6 +217,11 @@ int check(const ConfRequest& request, ConfIo io) {
 
 // Asks the password question as the run would: with the lines when it is named, with Enter
 // when a password is stored, and not at all when none is (as "$" does with "-all").
+// set answers as a run with "-all" does, or with --normal as a run without it.
+Modes modesOf(const ConfRequest& request) {
+    return {.all = !request.normal};
+}
+
 std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
                                           SettingsBlock& settings) {
     class EnterAlone : public PasswordLines {
@@ -186,7 +231,7 @@ std::optional<std::string> settlePassword(const ConfRequest& request, ConfIo io,
     if (!request.password && settings.password.value.empty()) {
         return std::nullopt;
     }
-    return answerPassword(request.password ? io.passwords : enter, !request.normal, settings);
+    return answerPassword(request.password ? io.passwords : enter, modesOf(request), settings);
 }
 
 // Reports a refused value; true when there was one.
@@ -204,9 +249,10 @@ bool refused(const ConfRequest& request, ConfIo io, const std::optional<Refusal>
 
 int commit(TargetFile& file, const SettingsBlock& settings, const std::string& name,
            const ConfIo& io) {
-    FileStatus status = commitChangedSettings(file, settings);
+    StagedChanges changes(settings);
+    FileStatus status = commitChanges(file, settings.asRead, changes);
     if (status.ok()) {
-        status = closeAfterCommit(file, settings, name);
+        status = closeAfterCommit(file, changes, name);
     }
     if (!status.ok()) {
         sayFileFailure(io, name, status);
@@ -237,7 +283,7 @@ int set(const ConfRequest& request, ConfIo io) {
     if (unusable(io, request.file, result, settings.versionDate)) {
         return codes::unusable;
     }
-    if (refused(request, io, answerQuestions(request.answers, !request.normal, settings))) {
+    if (refused(request, io, answerQuestions(request.answers, modesOf(request), settings))) {
         return codes::found;
     }
     if (auto message = settlePassword(request, io, settings)) {
@@ -267,6 +313,9 @@ int dispatch(const ConfRequest& request, ConfIo io) {
             io.out << "sxconf (SXSetup) " SX_VERSION "\nsettings block version date "
                    << utilityVersionDate << '\n'
                    << copyrightNotice;
+            return codes::done;
+        case ConfCommand::listSettings:
+            writeSettingList(io.out);
             return codes::done;
         case ConfCommand::show:
             return show(request, io);

@@ -16,30 +16,6 @@ namespace {
 
 using Q = QuestionId;
 
-// A setting stored as one of two bytes; any other byte has no text that its question could
-// be shown, so the byte itself is judged.
-struct TwoBytes {
-    QuestionId id;
-    Setting<std::uint8_t> SettingsBlock::*byte;
-    int first;
-    int second;
-    const char* meaning;
-};
-
-constexpr TwoBytes twoByteFields[] = {
-    {Q::popup, &SettingsBlock::popup, 1, 0, "(yes, no)"},
-    {Q::clock, &SettingsBlock::clockVector, clockVectors::soft, clockVectors::hard, "(soft, hard)"},
-};
-
-const TwoBytes* twoBytesOf(QuestionId id) {
-    for (const TwoBytes& field : twoByteFields) {
-        if (field.id == id) {
-            return &field;
-        }
-    }
-    return nullptr;
-}
-
 std::string nameOf(QuestionId id) {
     return std::string(questionRow(id).settingName);
 }
@@ -74,7 +50,7 @@ public:
     void checkCorner();
     void checkValue(const QuestionRow& row);
     void checkWarning(const QuestionRow& row);
-    void checkByte(const QuestionRow& row, const TwoBytes& field);
+    void checkChoice(const QuestionRow& row, const FieldRow& field);
     void checkPasswordLength(const FieldRow& field);
     std::vector<Finding> list() && { return std::move(list_); }
 
@@ -147,18 +123,23 @@ void Findings::checkWarning(const QuestionRow& row) {
         return;
     }
     int lock = s.lockTimeout.value;
-    bool lockAccepted = lock >= timeLimits::shortestOn && lock <= timeLimits::longest;
+    const TimeRange& range = fieldRow(FieldId::lockTimeout).range;
+    bool lockAccepted = lock >= range.shortest && lock <= range.longest;
     if (!lockAccepted || s.warnTime.value != derivedWarnTime(lock)) {
         checkValue(row);
     }
 }
 
-void Findings::checkByte(const QuestionRow& row, const TwoBytes& field) {
-    int value = (stored_.settings.*field.byte).value;
-    if (value != field.first && value != field.second) {
-        add(std::string(row.settingName), "byte " + std::to_string(value) + " is neither " +
-                                              std::to_string(field.first) + " nor " +
-                                              std::to_string(field.second) + " " + field.meaning);
+// A byte that is neither of a choice field's values has no text that its question could be
+// shown, so the byte itself is judged.
+void Findings::checkChoice(const QuestionRow& row, const FieldRow& field) {
+    int value = field.member.value(stored_.settings);
+    const Choice& choice = field.choice;
+    if (choiceIndex(field, value) < 0) {
+        add(std::string(row.settingName),
+            "byte " + std::to_string(value) + " is neither " + std::to_string(choice.values[0]) +
+                " nor " + std::to_string(choice.values[1]) + " (" + std::string(choice.words[0]) +
+                ", " + std::string(choice.words[1]) + ")");
     }
 }
 
@@ -177,8 +158,8 @@ void checkStoredValues(Findings& f, const SettingsBlock& s) {
         if (row.check == nullptr || !askedAtItsTurn(row.id, s)) {
             continue;
         }
-        if (const TwoBytes* field = twoBytesOf(row.id)) {
-            f.checkByte(row, *field);
+        if (row.field != FieldId::none && fieldRow(row.field).form == FieldForm::choice) {
+            f.checkChoice(row, fieldRow(row.field));
         } else if (row.id == Q::warnTime) {
             f.checkWarning(row);
         } else {

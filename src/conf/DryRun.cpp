@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "conf/FileFailure.h"
 #include "conf/ShowReport.h"
 #include "conf/StoredSettings.h"
 #include "platform/Wipe.h"

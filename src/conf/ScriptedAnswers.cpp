@@ -76,29 +76,29 @@ private:
 
 }  // namespace
 
-std::optional<Refusal> answerQuestions(const TypedAnswers& answers, bool detailed,
+std::optional<Refusal> answerQuestions(const TypedAnswers& answers, const Modes& modes,
                                        SettingsBlock& settings) {
     // The password is answered last, by answerPassword: no other question depends on it, and a
     // refused value is told before a password is asked for.
     std::vector<QuestionId> order;
-    for (QuestionId id : questionOrder(Modes{detailed, false})) {
+    for (QuestionId id : questionOrder(modes)) {
         if (id != QuestionId::password) {
             order.push_back(id);
         }
     }
     Script script(answers, nullptr);
-    Asked asked = askQuestions(order, detailed, settings, script);
+    Asked asked = askQuestions(order, modes, settings, script);
     if (asked == Asked::settled) {
         return std::nullopt;
     }
     return script.refusal(asked, "\"!\" would abandon the run");
 }
 
-std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
+std::optional<std::string> answerPassword(PasswordLines& lines, const Modes& modes,
                                           SettingsBlock& settings) {
     const TypedAnswers none;
     Script script(none, &lines);
-    Asked asked = askPassword(detailed, settings, script);
+    Asked asked = askPassword(modes, settings, script);
     if (asked == Asked::settled) {
         return std::nullopt;
     }

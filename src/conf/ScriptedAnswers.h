@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "questions/Modes.h"
 #include "questions/PasswordStep.h"
 #include "questions/QuestionId.h"
 #include "settingsfile/SettingsBlock.h"
@@ -21,11 +22,11 @@ struct Refusal {
     std::string message;
 };
 
-// Asks the questions of a run, with "-all" when detailed, on the settings, without the
+// Asks the questions of a run of the modes on the settings, without the
 // password: each gets its typed answer or Enter, under the same checks and empty-answer rules
 // as on the screen, in the same order, so that later questions see earlier answers. Stops at
 // the first refused answer; the settings are then partly answered and must not be written.
-std::optional<Refusal> answerQuestions(const TypedAnswers& answers, bool detailed,
+std::optional<Refusal> answerQuestions(const TypedAnswers& answers, const Modes& modes,
                                        SettingsBlock& settings);
 
 // Where the password dialogue's answers come from, one line per prompt.
@@ -36,10 +37,10 @@ public:
     virtual std::optional<SecretText> next(PasswordStep step) = 0;
 };
 
-// Runs the password dialogue on the lines; with "-all" (detailed) "$" skips the password when
+// Runs the password dialogue on the lines; with "-all" "$" skips the password when
 // none is stored. An accepted password is stored in settings.password, marked changed;
 // otherwise returns the message of the first refused line.
-std::optional<std::string> answerPassword(PasswordLines& lines, bool detailed,
+std::optional<std::string> answerPassword(PasswordLines& lines, const Modes& modes,
                                           SettingsBlock& settings);
 
 }  // namespace sx

@@ -6,6 +6,7 @@
 #include "conf/JsonText.h"
 #include "questions/DefaultTexts.h"
 #include "questions/QuestionTable.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/HotkeyNames.h"
 
 namespace sx {
@@ -30,8 +31,9 @@ std::string orUnknown(const std::string& text) {
     return text.empty() ? "?" : text;
 }
 
-std::string popupWord(int popupEnabled) {
-    return popupEnabled == 1 ? "yes" : popupEnabled == 0 ? "no" : "";
+// The word of a choice field's stored byte, or nothing for a byte that is neither value.
+std::string wordOf(FieldId field, int value) {
+    return std::string(choiceWord(fieldRow(field), value));
 }
 
 std::string timeDetails(int seconds, std::uint16_t ticks) {
@@ -112,13 +114,13 @@ constexpr ShowForm showForms[] = {
              return jsonObject({{"ticks", number(s.settings.warnBeep.value)}});
          }},
     {.id = Q::popup,
-     .value = [](const St& s) { return orUnknown(popupWord(s.settings.popup.value)); },
+     .value = [](const St& s) { return orUnknown(wordOf(FieldId::popup, s.settings.popup.value)); },
      .details = [](const St& s) { return "byte " + number(s.settings.popup.value); },
      .json =
          [](const St& s) {
-             std::string popup = popupWord(s.settings.popup.value);
+             int index = choiceIndex(fieldRow(FieldId::popup), s.settings.popup.value);
              return jsonObject({{"byte", number(s.settings.popup.value)},
-                                {"enabled", popup.empty() ? "null" : boolean(popup == "yes")}});
+                                {"enabled", index < 0 ? "null" : boolean(index == 0)}});
          }},
     {.id = Q::popupPos, .details = cornerDetails, .json = cornerJson},
     {.id = Q::alertBeep,
@@ -152,7 +154,8 @@ constexpr ShowForm showForms[] = {
      .json =
          [](const St& s) {
              return jsonObject({{"vector", number(s.settings.clockVector.value)},
-                                {"name", textOrNull(clockText(s.settings.clockVector.value))}});
+                                {"name", textOrNull(wordOf(FieldId::clockVector,
+                                                           s.settings.clockVector.value))}});
          }},
 };
 

@@ -4,7 +4,7 @@
 
 #include "questions/DefaultTexts.h"
 #include "questions/LetterCase.h"
-#include "settingsfile/FieldEncoding.h"
+#include "settingsfile/FieldTable.h"
 #include "settingsfile/HotkeyNames.h"
 
 namespace sx {
@@ -16,23 +16,16 @@ constexpr std::string_view timeCharactersB =
     "Error: b. Illegal characters specified for time.  Format (nn:nn).";
 constexpr std::string_view minutesRange = "Error:  Minutes must be between 00 and 59.";
 constexpr std::string_view secondsRange = "Error:  Seconds must be between 00 and 59.";
-constexpr std::string_view lockTimeoutRange = "Error:  Time must be between 00:06 and 59:59.";
-constexpr std::string_view blankTimeRange =
-    "Error:  Time must be 00:00 (to disable) or between 00:06 and 59:59";
 constexpr std::string_view numericalTime =
     "Error:  Illegal characters specified for time.  Data must be numerical.";
-constexpr std::string_view warnTimeRangeStart =
-    "Error:  Time must be 00:00 (to disable) or between 00:05 and ";
-constexpr std::string_view warnTimeOffOnly =
-    "Error:  Time must be 00:00 (to disable) as the lock timeout is below 00:06.";
+constexpr char timeMustBe[] = "Error:  Time must be ";
+constexpr char offOr[] = "00:00 (to disable) or ";
+constexpr std::string_view warnTimeOffOnly = "00:00 (to disable) as the lock timeout is below ";
 constexpr std::string_view warnBeepRange = "Error:  Time must be between 1 and 16 ticks.";
 constexpr std::string_view alertBeepRange =
     "Error:  Time must be 0 (to disable) or between 1 and 18 ticks.";
 constexpr std::string_view numericalIdle =
     "Error:  Illegal character specified for time.  Data must be numerical.";
-constexpr std::string_view idleRange = "Error:  Time must be between 1 and 9 seconds.";
-constexpr std::string_view popupResponse = "Error:  Illegal response.  Must be Y)es or N)o.";
-constexpr std::string_view clockResponse = "Error:  Illegal response.  Must be S)oft or H)ard.";
 constexpr std::string_view hexInterrupt =
     "Error:  Illegal characters specified for interrupt.  Data must be hexadecmal.";
 constexpr std::string_view numericalCorner =
@@ -46,13 +39,10 @@ constexpr std::string_view hotkeyRepeated =
     "Error:  Each 'LRshift/ctrl/alt' key may be specified only once.";
 
 Verdict refuse(std::string_view message) {
-    return Verdict{std::string(message), 0, 0, {}};
+    return Verdict{std::string(message), 0, {}, {}};
 }
 Verdict accept(int value) {
-    return Verdict{{}, value, 0, {}};
-}
-Verdict acceptText(std::string text) {
-    return Verdict{{}, 0, 0, std::move(text)};
+    return Verdict{{}, value, {}, {}};
 }
 
 bool isDigit(char c) {
@@ -90,9 +80,29 @@ int secondsOf(std::string_view answer) {
     return decimalOf(answer.substr(3, 2));
 }
 
-// The checks that the lock and blanking times share; 0 is allowed when offAllowed.
-Verdict checkMinutesAndSeconds(std::string_view answer, bool offAllowed,
-                               std::string_view rangeMessage) {
+const TimeRange& rangeOf(FieldId field) {
+    return fieldRow(field).range;
+}
+
+// "Error:  Time must be between FIRST and LAST" and `end`, with "00:00 (to disable) or "
+// before "between" where the time may be off.
+std::string rangeMessage(bool offAllowed, const std::string& first, const std::string& last,
+                         std::string_view end) {
+    std::string text = timeMustBe;
+    if (offAllowed) {
+        text += offOr;
+    }
+    text += "between ";
+    text += first;
+    text += " and ";
+    text += last;
+    text += end;
+    return text;
+}
+
+// The checks that the lock and blanking times share; the range message ends in `end`.
+Verdict checkMinutesAndSeconds(std::string_view answer, const TimeRange& range,
+                               std::string_view end) {
     if (!timeDigitsPresent(answer)) {
         return refuse(timeCharactersA);
     }
@@ -106,16 +116,23 @@ Verdict checkMinutesAndSeconds(std::string_view answer, bool offAllowed,
         return refuse(secondsRange);
     }
     int total = minutesOf(answer) * 60 + secondsOf(answer);
-    bool inRange = (total >= timeLimits::shortestOn && total <= timeLimits::longest) ||
-                   (offAllowed && total == 0);
-    return inRange ? accept(total) : refuse(rangeMessage);
+    bool inRange =
+        (total >= range.shortest && total <= range.longest) || (range.offAllowed && total == 0);
+    return inRange ? accept(total)
+                   : refuse(rangeMessage(range.offAllowed, timeText(range.shortest),
+                                         timeText(range.longest), end));
 }
 
-std::string warnTimeRange(int lockTimeoutSecs) {
-    if (lockTimeoutSecs <= timeLimits::shortestWarning) {
-        return std::string(warnTimeOffOnly);
+std::string warnTimeRange(const TimeRange& range, int lockTimeoutSecs) {
+    if (lockTimeoutSecs > range.shortest) {
+        return rangeMessage(range.offAllowed, timeText(range.shortest),
+                            timeText(lockTimeoutSecs - 1), ".");
     }
-    return std::string(warnTimeRangeStart) + timeText(lockTimeoutSecs - 1) + ".";
+    std::string text = timeMustBe;
+    text += warnTimeOffOnly;
+    text += timeText(range.shortest + 1);
+    text += ".";
+    return text;
 }
 
 // One or two digits forming a number from lowest to highest.
@@ -135,22 +152,24 @@ int hexDigitValue(char c) {
 }  // namespace
 
 Verdict checkLockTimeout(std::string_view answer) {
-    return checkMinutesAndSeconds(answer, false, lockTimeoutRange);
+    return checkMinutesAndSeconds(answer, rangeOf(FieldId::lockTimeout), ".");
 }
 
+// Its range message has no full stop.
 Verdict checkBlankTime(std::string_view answer) {
-    return checkMinutesAndSeconds(answer, true, blankTimeRange);
+    return checkMinutesAndSeconds(answer, rangeOf(FieldId::blankTime), "");
 }
 
 Verdict checkWarnTime(std::string_view answer, int lockTimeoutSecs) {
     if (!timeDigitsPresent(answer)) {
         return refuse(numericalTime);
     }
+    const TimeRange& range = rangeOf(FieldId::warnTime);
     int total = minutesOf(answer) * 60 + secondsOf(answer);
-    if (total == 0 || (total >= timeLimits::shortestWarning && total < lockTimeoutSecs)) {
+    if ((range.offAllowed && total == 0) || (total >= range.shortest && total < lockTimeoutSecs)) {
         return accept(total);
     }
-    return Verdict{warnTimeRange(lockTimeoutSecs), 0, 0, {}};
+    return refuse(warnTimeRange(range, lockTimeoutSecs));
 }
 
 Verdict checkWarnBeep(std::string_view answer) {
@@ -165,34 +184,40 @@ Verdict checkIdleTime(std::string_view answer) {
     if (answer.size() != 1 || !isDigit(answer[0])) {
         return refuse(numericalIdle);
     }
+    const TimeRange& range = rangeOf(FieldId::idleTime);
     int value = decimalOf(answer);
-    return value >= 1 ? accept(value) : refuse(idleRange);
+    if (value >= range.shortest && value <= range.longest) {
+        return accept(value);
+    }
+    return refuse(rangeMessage(false, std::to_string(range.shortest), std::to_string(range.longest),
+                               " seconds."));
+}
+
+Verdict checkChoice(std::string_view answer, FieldId field) {
+    const Choice& choice = fieldRow(field).choice;
+    char first = lowerCased(characterAt(answer, 1));
+    for (int i = 0; i < 2; ++i) {
+        if (first != '\0' && first == choice.words[i][0]) {
+            return Verdict{{}, choice.values[i], {}, std::string(choice.words[i])};
+        }
+    }
+    std::string message = "Error:  Illegal response.  Must be ";  // "Y)es or N)o."
+    for (int i = 0; i < 2; ++i) {
+        std::string_view word = choice.words[i];
+        message += upperCased(word[0]);
+        message += ')';
+        message.append(word.substr(1));
+        message.append(i == 0 ? " or " : ".");
+    }
+    return refuse(message);
 }
 
 Verdict checkPopup(std::string_view answer) {
-    switch (characterAt(answer, 1)) {
-        case 'y':
-        case 'Y':
-            return acceptText("yes");
-        case 'n':
-        case 'N':
-            return acceptText("no");
-        default:
-            return refuse(popupResponse);
-    }
+    return checkChoice(answer, FieldId::popup);
 }
 
 Verdict checkClock(std::string_view answer) {
-    switch (characterAt(answer, 1)) {
-        case 's':
-        case 'S':
-            return acceptText("soft");
-        case 'h':
-        case 'H':
-            return acceptText("hard");
-        default:
-            return refuse(clockResponse);
-    }
+    return checkChoice(answer, FieldId::clockVector);
 }
 
 Verdict checkMultiplex(std::string_view answer) {
@@ -219,7 +244,7 @@ Verdict checkPopupPos(std::string_view answer) {
     if (row < 1 || row > 21 || column < 1 || column > 57) {
         return refuse(cornerRange);
     }
-    return Verdict{{}, row, column, {}};
+    return Verdict{{}, 0, {row, column}, {}};
 }
 
 Verdict checkHotkey(std::string_view answer) {
@@ -231,10 +256,11 @@ Verdict checkHotkey(std::string_view answer) {
     if (letters.find_first_not_of("LRCA") != std::string::npos) {
         return refuse(hotkeyLetters);
     }
-    if (hotkeyMaskFor(letters) == 0) {
+    int mask = hotkeyMaskFor(letters);
+    if (mask == 0) {
         return refuse(hotkeyRepeated);
     }
-    return acceptText(letters);
+    return Verdict{{}, mask, {}, letters};
 }
 
 }  // namespace sx

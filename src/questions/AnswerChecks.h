@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "questions/Verdict.h"
+#include "settingsfile/FieldTable.h"
+
 namespace sx {
-
-// The outcome of a question's checks, run in their fixed order: the accepted value, or the
-// message of the first check that failed.
-struct Verdict {
-    std::string message;  // empty when the answer is accepted
-    int value = 0;        // the number read from the answer (a pop-up corner's row)
-    int column = 0;       // a pop-up corner's column
-    std::string text;     // the normalised answer where a question makes one ("yes", "AL")
-
-    bool accepted() const { return message.empty(); }
-};
 
 // Each check takes the answer as typed (or the default text where an empty answer is
 // validated); none of them touches the screen.
@@ -25,6 +16,8 @@ Verdict checkBlankTime(std::string_view answer);
 Verdict checkWarnBeep(std::string_view answer);
 Verdict checkAlertBeep(std::string_view answer);
 Verdict checkIdleTime(std::string_view answer);
+// A choice field's: the first letter of either word, in either case, gives its value.
+Verdict checkChoice(std::string_view answer, FieldId field);
 Verdict checkPopup(std::string_view answer);
 Verdict checkClock(std::string_view answer);
 Verdict checkMultiplex(std::string_view answer);

@@ -1,6 +1,8 @@
 #include "questions/DefaultTexts.h"
 
-#include "settingsfile/FieldEncoding.h"
+#include <algorithm>
+
+#include "questions/LetterCase.h"
 
 namespace sx {
 
@@ -27,26 +29,18 @@ std::string cornerText(Corner corner) {
     return twoDigitText(corner.row) + ":" + twoDigitText(corner.column);
 }
 
-std::string popupText(std::uint8_t popup) {
-    switch (popup) {
-        case 1:
-            return "Yes";
-        case 0:
-            return " No";
-        default:
-            return "";
+std::string choiceText(FieldId field, int value, bool capitalised) {
+    const FieldRow& row = fieldRow(field);
+    std::string text(choiceWord(row, value));
+    if (text.empty()) {
+        return text;
     }
-}
-
-std::string clockText(std::uint8_t clockVector) {
-    switch (clockVector) {
-        case clockVectors::hard:
-            return "hard";
-        case clockVectors::soft:
-            return "soft";
-        default:
-            return "";
+    if (capitalised) {
+        text[0] = upperCased(text[0]);
     }
+    std::size_t width = std::max(row.choice.words[0].size(), row.choice.words[1].size());
+    text.insert(0, width - text.size(), ' ');
+    return text;
 }
 
 }  // namespace sx

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/Corner.h"
+#include "settingsfile/FieldTable.h"
 
 namespace sx {
 
@@ -15,9 +16,9 @@ std::string twoDigitText(int value);
 std::string hexText(int value);
 // A screen corner as row and column joined by ":": row 6, column 2 gives "06:02".
 std::string cornerText(Corner corner);
-// The pop-up byte as the prompt shows it: "Yes", " No", or empty for another byte.
-std::string popupText(std::uint8_t popup);
-// The clock vector as the prompt shows it: "soft", "hard", or empty for another vector.
-std::string clockText(std::uint8_t clockVector);
+// A choice field's word for the value, with blanks in front as wide as the longer word and
+// its first letter in upper case where `capitalised` ("yes" gives "Yes", "no" " No"); empty
+// for a byte that is neither of its values.
+std::string choiceText(FieldId field, int value, bool capitalised = false);
 
 }  // namespace sx

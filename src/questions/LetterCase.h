@@ -7,13 +7,19 @@
 
 namespace sx {
 
+// A letter A-Z as a-z, and the other way round; every other character stays as it is.
+inline char lowerCased(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+inline char upperCased(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The text with the letters A-Z turned into a-z; every other character stays as it is.
 inline std::string lowerCased(std::string_view text) {
     std::string folded(text);
     for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = lowerCased(c);
     }
     return folded;
 }
@@ -31,9 +37,7 @@ inline SecretText lowerCased(const SecretText& text) {
 inline std::string upperCased(std::string_view text) {
     std::string folded(text);
     for (char& c : folded) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = upperCased(c);
     }
     return folded;
 }

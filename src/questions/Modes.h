@@ -4,8 +4,8 @@ namespace sx {
 
 // What the command tail asked for.
 struct Modes {
-    bool detailed = false;  // "-all"
-    bool master = false;    // the hidden switch: only the master password is edited
+    bool all = false;     // "-all": every question is asked
+    bool master = false;  // the hidden switch: only the master password is edited
 };
 
 }  // namespace sx

@@ -16,11 +16,20 @@ bool validatesDefault(EmptyAnswer rule, const SettingsBlock& settings) {
     return false;
 }
 
+// The accepted value goes into the member of the field that the question fills.
+void store(FieldId field, const Verdict& verdict, SettingsBlock& settings) {
+    const FieldRow& row = fieldRow(field);
+    if (row.form == FieldForm::corner) {
+        settings.popupCorner.change(verdict.corner);
+    } else {
+        row.member.change(settings, verdict.value);
+    }
+}
+
 }  // namespace
 
 SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
-                           SettingsBlock& settings) {
-    std::string defaultText = question.defaultText(settings);
+                           const std::string& defaultText, SettingsBlock& settings) {
     if (answer.empty()) {
         if (!validatesDefault(question.emptyAnswer, settings)) {
             return {AnswerOutcome::kept, {}, defaultText};
@@ -31,7 +40,7 @@ SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
     if (!verdict.accepted()) {
         return {AnswerOutcome::refused, verdict.message, std::string(answer)};
     }
-    question.store(settings, verdict);
+    store(question.field, verdict, settings);
     return {AnswerOutcome::accepted, {}, verdict.text.empty() ? std::string(answer) : verdict.text};
 }
 

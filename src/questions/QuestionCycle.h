@@ -23,10 +23,11 @@ struct SettledAnswer {
     bool settled() const { return outcome != AnswerOutcome::refused; }
 };
 
-// Settles one answer as typed (possibly empty) without touching the screen: applies the
-// question's empty-answer rule, runs its checks and, on acceptance, stores the value and sets
-// the changed flag. The "!" exit is the caller's, before this is called.
+// Settles one answer as typed (possibly empty) to the question shown its default text, without
+// touching the screen: applies the question's empty-answer rule, runs its checks and, on
+// acceptance, stores the value in the field's member and sets the changed flag. The "!" exit
+// is the caller's, before this is called.
 SettledAnswer settleAnswer(const QuestionRow& question, std::string_view answer,
-                           SettingsBlock& settings);
+                           const std::string& defaultText, SettingsBlock& settings);
 
 }  // namespace sx

@@ -21,15 +21,16 @@ bool abandons(std::string_view answer) {
 
 Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSource& source) {
     source.begin(question);
+    const std::string defaultText = question.defaultText(settings);  // a refusal stores nothing
     for (;;) {
-        std::optional<std::string> answer = source.answer(question, question.defaultText(settings));
+        std::optional<std::string> answer = source.answer(question, defaultText);
         if (!answer) {
             return Asked::exhausted;
         }
         if (abandons(*answer)) {
             return Asked::abandoned;
         }
-        SettledAnswer settled = settleAnswer(question, *answer, settings);
+        SettledAnswer settled = settleAnswer(question, *answer, defaultText, settings);
         if (settled.settled()) {
             source.settled(question, settled.summaryText);
             return Asked::settled;
@@ -40,10 +41,10 @@ Asked askQuestion(const QuestionRow& question, SettingsBlock& settings, AnswerSo
     }
 }
 
-Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& source) {
+Asked askPassword(const Modes& modes, SettingsBlock& settings, AnswerSource& source) {
     const QuestionRow& question = questionRow(QuestionId::password);
     source.begin(question);
-    PasswordDialogue dialogue(settings.password.value.copy(), bypassAllowed);
+    PasswordDialogue dialogue(settings.password.value.copy(), modes.all);
     while (!dialogue.finished()) {
         std::optional<SecretText> answer = source.passwordAnswer(dialogue.step());
         if (!answer) {
@@ -64,7 +65,7 @@ Asked askPassword(bool bypassAllowed, SettingsBlock& settings, AnswerSource& sou
     return Asked::settled;
 }
 
-Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, SettingsBlock& settings,
+Asked askQuestions(std::span<const QuestionId> order, const Modes& modes, SettingsBlock& settings,
                    AnswerSource& source) {
     for (QuestionId id : order) {
         const QuestionRow& question = questionRow(id);
@@ -72,7 +73,7 @@ Asked askQuestions(std::span<const QuestionId> order, bool bypassAllowed, Settin
         if (!askedAtItsTurn(id, settings)) {
             asked = source.skipped(question) ? Asked::settled : Asked::stopped;
         } else if (id == QuestionId::password) {
-            asked = askPassword(bypassAllowed, settings, source);
+            asked = askPassword(modes, settings, source);
         } else {
             asked = askQuestion(question, settings, source);
         }

@@ -17,8 +17,9 @@ enum class QuestionId {
     clock = 11,
     popupPos = 12,
     blankTime = 13,
+    afterLast,  // not a question: one past the last, which every question must have a row
 };
 
-inline constexpr int questionCount = 13;
+inline constexpr int questionCount = static_cast<int>(QuestionId::afterLast) - 1;
 
 }  // namespace sx

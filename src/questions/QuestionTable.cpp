@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Console.h"
+#include "questions/AnswerChecks.h"
 #include "questions/DefaultTexts.h"
 #include "questions/HelpPages.h"
 #include "settingsfile/FieldEncoding.h"
@@ -11,7 +13,6 @@ namespace sx {
 namespace {
 
 using S = SettingsBlock;
-using V = Verdict;
 using A = std::string_view;
 using E = EmptyAnswer;
 using Q = QuestionId;
@@ -26,14 +27,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "lock",
      .plainName = "lock time-out",
      .valueForm = "MM:SS",
-     .valueHelp = "lock time-out, 00:06 to 59:59",
-     .askedIn = normalRun | detailedRun,
+     .valueHelp = "lock time-out",
+     .askedIn = normalRun | allRun,
      .prompt = "  Time to elapse before locking keyboard?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.lockTimeout.value); },
-     .check = [](A a, const S&) { return checkLockTimeout(a); },
-     .store = [](S& s, const V& v) { s.lockTimeout.change(v.value); }},
+     .check = [](A a, const S&) { return checkLockTimeout(a); }},
     {.id = Q::password,
      .help = helpPages::password,
      .summary = {"  Unlock Password", 25},
@@ -42,7 +42,7 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "password",
      .valueHelp = "read from standard input: the old password (when one is\n"
                   "stored), then the new one, one per line",
-     .askedIn = normalRun | detailedRun | masterRun},
+     .askedIn = normalRun | allRun | masterRun},
     {.id = Q::warnTime,
      .help = helpPages::warnTime,
      .summary = {"  Timeout Warning Value"},
@@ -50,16 +50,15 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "warn",
      .plainName = "timeout warning",
      .valueForm = "MM:SS",
-     .valueHelp = "timeout warning, 00:00 (off) or 00:05 to below the time-out",
-     .askedIn = detailedRun,
+     .valueHelp = "timeout warning",
+     .askedIn = allRun,
      .prompt = "  Time to elapse before sounding timeout warning?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .blanksAfterArrow = 16,
      .emptyAnswer = E::validateDefaultAfterLockChange,
      .defaultText = [](const S& s) { return timeText(s.warnTime.value); },
-     .check = [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); },
-     .store = [](S& s, const V& v) { s.warnTime.change(v.value); }},
+     .check = [](A a, const S& s) { return checkWarnTime(a, s.lockTimeout.value); }},
     {.id = Q::warnBeep,
      .help = helpPages::warnBeep,
      .summary = {"    Warning Beep Duration"},
@@ -69,15 +68,14 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "warning beep",
      .valueForm = "N",
      .valueHelp = "warning beep, 1 to 16 ticks",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .askedWhen = [](const S& s) { return s.warnTime.value != 0; },
      .notAskedReason = "not asked while the timeout warning is off (warn 00:00)",
      .prompt = "     Duration of timeout warning beep (ticks)?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.warnBeep.value); },
-     .check = [](A a, const S&) { return checkWarnBeep(a); },
-     .store = [](S& s, const V& v) { s.warnBeep.change(v.value); }},
+     .check = [](A a, const S&) { return checkWarnBeep(a); }},
     {.id = Q::popup,
      .help = helpPages::popup,
      .summary = {"  Pop up 'Keyboard Locked' Msg"},
@@ -86,13 +84,12 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "pop-up window",
      .valueForm = "Y|N",
      .valueHelp = "the 'Keyboard Locked' window",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Should the 'Keyboard Locked' window appear?",
-     .tabColumn = 57,
+     .defaultWidth = 3,
      .maxLength = 3,
-     .defaultText = [](const S& s) { return popupText(s.popup.value); },
-     .check = [](A a, const S&) { return checkPopup(a); },
-     .store = [](S& s, const V& v) { s.popup.change(v.text == "yes" ? 1 : 0); }},
+     .defaultText = [](const S& s) { return choiceText(FieldId::popup, s.popup.value, true); },
+     .check = [](A a, const S&) { return checkPopup(a); }},
     {.id = Q::popupPos,
      .help = helpPages::popupPos,
      .summary = {"    Row:Col For Pop up Window"},
@@ -102,18 +99,14 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "pop-up window's position",
      .valueForm = "RR:CC",
      .valueHelp = "its corner, row 01 to 21, column 01 to 57",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .askedWhen = [](const S& s) { return !(s.popup.changed && s.popup.value == 0); },
      .notAskedReason = "not asked when the pop-up window is switched off (popup=no)",
      .prompt = "  Row:Col on screen for pop up window?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return cornerText(s.popupCorner.value); },
-     .check = [](A a, const S&) { return checkPopupPos(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.popupCorner.change({v.value, v.column});
-         }},
+     .check = [](A a, const S&) { return checkPopupPos(a); }},
     {.id = Q::blankTime,
      .help = helpPages::blankTime,
      .summary = {"  Screen Blank Timeout Value"},
@@ -121,14 +114,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "blank",
      .plainName = "screen blanking",
      .valueForm = "MM:SS",
-     .valueHelp = "screen blanking, 00:00 (off) or 00:06 to 59:59",
-     .askedIn = detailedRun,
+     .valueHelp = "screen blanking",
+     .askedIn = allRun,
      .prompt = "  Time to elapse before blanking screen?",
-     .tabColumn = 55,
+     .defaultWidth = 5,
      .maxLength = 5,
      .defaultText = [](const S& s) { return timeText(s.blankTime.value); },
-     .check = [](A a, const S&) { return checkBlankTime(a); },
-     .store = [](S& s, const V& v) { s.blankTime.change(v.value); }},
+     .check = [](A a, const S&) { return checkBlankTime(a); }},
     {.id = Q::alertBeep,
      .help = helpPages::alertBeep,
      .summary = {"  Lockout Alert Beep Duration"},
@@ -138,13 +130,12 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "lockout advisory beep",
      .valueForm = "N",
      .valueHelp = "lockout advisory beep, 0 (off) to 18 ticks",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  Duration of lockout advisory beep (ticks)?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .defaultText = [](const S& s) { return twoDigitText(s.alertBeep.value); },
-     .check = [](A a, const S&) { return checkAlertBeep(a); },
-     .store = [](S& s, const V& v) { s.alertBeep.change(v.value); }},
+     .check = [](A a, const S&) { return checkAlertBeep(a); }},
     {.id = Q::hotkey,
      .help = helpPages::hotkey,
      .summary = {"  HotKey Attention Sequence"},
@@ -153,17 +144,14 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "hotkey",
      .valueForm = "KEYS",
      .valueHelp = "2 to 4 of L, R (Shift keys), C (Ctrl), A (Alt)",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  HotKey attention key combination?",
-     .tabColumn = 0,
+     .defaultWidth = 4,
+     .alignRight = true,
      .maxLength = 4,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return std::string(hotkeyName(s.hotkeyMask.value)); },
-     .check = [](A a, const S&) { return checkHotkey(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.hotkeyMask.change(static_cast<std::uint8_t>(hotkeyMaskFor(v.text)));
-         }},
+     .check = [](A a, const S&) { return checkHotkey(a); }},
     {.id = Q::idleTime,
      .help = helpPages::idleTime,
      .summary = {"  Maximum Locked/Idle Value"},
@@ -171,14 +159,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .settingName = "idle",
      .plainName = "password idle time",
      .valueForm = "N",
-     .valueHelp = "longest pause between password keys, 1 to 9 seconds",
-     .askedIn = detailedRun,
+     .valueHelp = "longest pause between password keys",
+     .askedIn = allRun,
      .prompt = "  Maximum password entry keystroke idle time (seconds)?",
-     .tabColumn = 59,
+     .defaultWidth = 1,
      .maxLength = 1,
      .defaultText = [](const S& s) { return std::to_string(s.idleTime.value); },
-     .check = [](A a, const S&) { return checkIdleTime(a); },
-     .store = [](S& s, const V& v) { s.idleTime.change(v.value); }},
+     .check = [](A a, const S&) { return checkIdleTime(a); }},
     {.id = Q::multiplex,
      .help = helpPages::multiplex,
      .summary = {"  Multiplex Interrupt Number"},
@@ -187,14 +174,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "multiplex number",
      .valueForm = "HH",
      .valueHelp = "multiplex number, C0 to FF",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  \xFE's multiplex interrupt number?",
-     .tabColumn = 58,
+     .defaultWidth = 2,
      .maxLength = 2,
      .emptyAnswer = E::validateDefault,
      .defaultText = [](const S& s) { return hexText(s.multiplex.value); },
-     .check = [](A a, const S&) { return checkMultiplex(a); },
-     .store = [](S& s, const V& v) { s.multiplex.change(static_cast<std::uint8_t>(v.value)); }},
+     .check = [](A a, const S&) { return checkMultiplex(a); }},
     {.id = Q::clock,
      .help = helpPages::clock,
      .summary = {"  System Clock Interrupt"},
@@ -203,16 +189,13 @@ constexpr std::array<QuestionRow, questionCount> rows = {{
      .plainName = "clock interrupt",
      .valueForm = "S|H",
      .valueHelp = "soft or hard clock interrupt",
-     .askedIn = detailedRun,
+     .askedIn = allRun,
      .prompt = "  \xFE's system clock interrupt?",
-     .tabColumn = 56,
+     .defaultWidth = 4,
      .maxLength = 4,
-     .defaultText = [](const S& s) { return clockText(s.clockVector.value); },
-     .check = [](A a, const S&) { return checkClock(a); },
-     .store =
-         [](S& s, const V& v) {
-             s.clockVector.change(v.text == "soft" ? clockVectors::soft : clockVectors::hard);
-         }},
+     .defaultText =
+         [](const S& s) { return choiceText(FieldId::clockVector, s.clockVector.value); },
+     .check = [](A a, const S&) { return checkClock(a); }},
 }};
 
 constexpr std::size_t countIn(unsigned kind) {
@@ -236,8 +219,90 @@ constexpr std::array<QuestionId, countIn(Kind)> orderIn() {
 }
 
 constexpr auto normalOrder = orderIn<normalRun>();
-constexpr auto detailedOrder = orderIn<detailedRun>();
+constexpr auto allOrder = orderIn<allRun>();
 constexpr auto masterOrder = orderIn<masterRun>();
+
+constexpr bool eachIdHasOneRow() {
+    for (int id = 1; id <= questionCount; ++id) {
+        int found = 0;
+        for (const QuestionRow& row : rows) {
+            found += static_cast<int>(row.id) == id ? 1 : 0;
+        }
+        if (found != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eachIdHasOneRow(), "every QuestionId has one row");
+
+// The columns a text takes on the screen once the names are in.
+constexpr std::size_t shownWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char c : text) {
+        width += c == productMark ? productName.size() : c == utilityMark ? utilityName.size() : 1;
+    }
+    return width;
+}
+
+// A prompt ends before its "(", and the field fits the row behind the arrow.
+constexpr bool promptsFit() {
+    for (const QuestionRow& row : rows) {
+        bool fits = row.defaultWidth > 0 &&
+                    shownWidth(row.prompt) < static_cast<std::size_t>(row.tabColumn()) &&
+                    layout::inputColumn + row.maxLength - 1 <= Console::columns &&
+                    row.maxLength <= row.blanksAfterArrow;
+        if (!row.prompt.empty() && !fits) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(promptsFit(), "every prompt and its widest default fit before the input column");
+
+// Every question has its help page and summary label; one that fills a field has its sxconf
+// name, and one with a prompt its default text and check.
+constexpr bool rowsComplete() {
+    for (const QuestionRow& row : rows) {
+        bool complete =
+            !row.help.empty() && !row.summary.text.empty() &&
+            (row.field == FieldId::none || !row.settingName.empty()) &&
+            (row.prompt.empty() || (row.defaultText != nullptr && row.check != nullptr));
+        if (!complete) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsComplete(), "every question row has its help page, label, name and check");
+
+// The file's line and one per question asked.
+static_assert(1 + allOrder.size() <= layout::summaryLines,
+              "a run with -all fills no more than the summary panel");
+static_assert(1 + normalOrder.size() <= layout::summaryLines &&
+                  1 + masterOrder.size() <= layout::summaryLines,
+              "every run fits the summary panel");
+
+// Every setting that sxconf names is asked with "-all", so that the table's order, which show
+// and its JSON follow, is the order of a run with "-all".
+constexpr bool namedSettingsAskedInAll() {
+    for (const QuestionRow& row : rows) {
+        if (!row.settingName.empty() && (row.askedIn & allRun) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(namedSettingsAskedInAll(), "show follows the order of a run with -all");
+
+// Where each question's row stands in the table.
+constexpr auto rowIndex = [] {
+    std::array<std::uint8_t, questionCount + 1> index{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        index[static_cast<std::size_t>(rows[i].id)] = static_cast<std::uint8_t>(i);
+    }
+    return index;
+}();
 
 }  // namespace
 
@@ -246,20 +311,15 @@ std::span<const QuestionRow> questionRows() {
 }
 
 const QuestionRow& questionRow(QuestionId id) {
-    for (const QuestionRow& row : rows) {
-        if (row.id == id) {
-            return row;
-        }
-    }
-    return rows.front();
+    return rows[rowIndex[static_cast<std::size_t>(id)]];
 }
 
 std::span<const QuestionId> questionOrder(const Modes& modes) {
     if (modes.master) {
         return masterOrder;
     }
-    if (modes.detailed) {
-        return detailedOrder;
+    if (modes.all) {
+        return allOrder;
     }
     return normalOrder;
 }

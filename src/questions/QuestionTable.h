@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "questions/AnswerChecks.h"
 #include "questions/Modes.h"
 #include "questions/QuestionId.h"
+#include "questions/Verdict.h"
 #include "screen/HelpPage.h"
+#include "screen/ScreenLayout.h"
 #include "screen/SummaryLabel.h"
 #include "settingsfile/FieldTable.h"
 #include "settingsfile/SettingsBlock.h"
@@ -23,9 +24,9 @@ enum class EmptyAnswer {
 
 // The runs that ask a question in its turn (the file name is the driver's own).
 enum RunKinds : unsigned {
-    normalRun = 1,    // without "-all"
-    detailedRun = 2,  // "-all"
-    masterRun = 4,    // the hidden switch
+    normalRun = 1,  // without "-all"
+    allRun = 2,     // "-all"
+    masterRun = 4,  // the hidden switch
 };
 
 // One question: everything that tells it from the others. The file name and the password have
@@ -41,7 +42,7 @@ struct QuestionRow {
     // The setting in a sentence, as the page tells what a run wrote ("lock time-out").
     std::string_view plainName{};
     // How sxconf's help tells the setting: the form of its value (empty: it is named alone)
-    // and what it takes, in lines joined by '\n'.
+    // and what it takes, in lines joined by '\n' (a time field's range follows from its row).
     std::string_view valueForm{};
     std::string_view valueHelp{};
     unsigned askedIn = 0;  // RunKinds
@@ -49,20 +50,23 @@ struct QuestionRow {
     // (nullptr: always), and why not, as sxconf tells it.
     bool (*askedWhen)(const SettingsBlock& settings) = nullptr;
     std::string_view notAskedReason{};
-    // The ask-validate cycle: the prompt (names marked as in help pages), where "(" begins
-    // (0: "(" and the default text end in column 60 instead), the field's length, the blanks
-    // behind the arrow, the empty-answer rule, the default text, the checks and the store.
+    // The ask-validate cycle: the prompt (names marked as in help pages), the width of the
+    // default text of a sound stored value, which ends in the layout's default end column
+    // (right-aligned there where it may be shorter, on blanks as wide), the field's length, the
+    // blanks behind the arrow, the empty-answer rule, the default text and the checks, whose
+    // accepted value the field's member takes.
     std::string_view prompt{};
-    int tabColumn = 0;
+    int defaultWidth = 0;
+    bool alignRight = false;
     int maxLength = 0;
     int blanksAfterArrow = 10;
     EmptyAnswer emptyAnswer = EmptyAnswer::keep;
     std::string (*defaultText)(const SettingsBlock& settings) = nullptr;
     Verdict (*check)(std::string_view answer, const SettingsBlock& settings) = nullptr;
-    // Stores an accepted value, marking the setting changed.
-    void (*store)(SettingsBlock& settings, const Verdict& verdict) = nullptr;
 
     std::string_view key() const { return jsonKey.empty() ? settingName : jsonKey; }
+    // Where "(" stands before the default text.
+    constexpr int tabColumn() const { return layout::defaultEndColumn - defaultWidth; }
 };
 
 // Every row, in the order of a run with "-all".

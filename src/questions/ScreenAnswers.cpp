@@ -9,14 +9,7 @@
 namespace sx {
 namespace {
 
-// Without a tab column the default text ends in column 60 and six blanks clear its place.
-constexpr int defaultEndColumn = 60;
-constexpr int clearedFromColumn = 56;
-constexpr int clearedWidth = 6;
-
-// The password prompts: '►' in column 62, blanks through column 78.
-constexpr int passwordArrowColumn = 62;
-constexpr int passwordPromptWidth = 78;
+// The password prompts: '►' in its column, blanks through the prompt's end.
 constexpr int longestPasswordAnswer = 15;  // "@" and fourteen characters
 
 std::string_view passwordPromptText(PasswordStep step, bool masterMode) {
@@ -63,12 +56,11 @@ void ScreenAnswers::drawPrompt(const QuestionRow& question, std::string_view def
     console_.moveTo(layout::promptRow, 1);
     use(console_, colours::prompt);
     console_.print(withNames(question.prompt));
-    if (question.tabColumn > 0) {
-        console_.advanceTo(question.tabColumn);
-    } else {
-        console_.advanceTo(clearedFromColumn);
-        console_.print(std::string(clearedWidth, ' '));
-        console_.moveTo(layout::promptRow, defaultEndColumn - static_cast<int>(defaultText.size()));
+    console_.advanceTo(question.tabColumn());
+    if (question.alignRight) {
+        console_.print(std::string(static_cast<std::size_t>(question.defaultWidth) + 2, ' '));
+        console_.moveTo(layout::promptRow,
+                        layout::defaultEndColumn - static_cast<int>(defaultText.size()));
     }
     console_.print("(");
     use(console_, colours::defaultValue);
@@ -82,9 +74,9 @@ void ScreenAnswers::drawPasswordPrompt(PasswordStep step) {
     console_.moveTo(layout::promptRow, 1);
     use(console_, colours::prompt);
     console_.print(passwordPromptText(step, masterMode_));
-    console_.advanceTo(passwordArrowColumn);
+    console_.advanceTo(layout::passwordArrowColumn);
     console_.print(std::string(1, cp437::arrowRight));
-    console_.advanceTo(passwordPromptWidth + 1);
+    console_.advanceTo(layout::passwordPromptEnd + 1);
 }
 
 // Reads the field from `column` of the prompt row; the error line is cleared once a line came.

@@ -76,10 +76,10 @@ int fatalReport(RunContext& run, const FileStatus& error) {
     return exitCodes::fatal;
 }
 
-// Blanks the prompt row, then commits the changed settings to the run's target file.
-FileStatus writeChangedSettings(RunContext& run) {
+// Blanks the prompt row, then commits the changes to the run's target file.
+FileStatus writeChanges(RunContext& run, const StagedChanges& changes) {
     clearPromptRow(run.console);
-    return commitChangedSettings(*run.target, run.settings);
+    return commitChanges(*run.target, run.settings.asRead, changes);
 }
 
 // Closes the target file and ends the run with `exitCode`, or with the fatal report when the
@@ -133,17 +133,18 @@ int runQuestionsAndWrite(RunContext& run) {
         return exitCode;
     }
     ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master);
-    Asked asked = askQuestions(questionOrder(run.modes), run.modes.detailed, run.settings, typed);
+    Asked asked = askQuestions(questionOrder(run.modes), run.modes, run.settings, typed);
     if (asked != Asked::settled) {
         return endAt(run, asked);
     }
-    if (FileStatus written = writeChangedSettings(run); !written.ok()) {
+    StagedChanges changes(run.settings);
+    if (FileStatus written = writeChanges(run, changes); !written.ok()) {
         return fatalReport(run, written);
     }
     run.outcome.ending = RunEnding::completed;
-    run.outcome.written = changedSettings(run.settings);
+    run.outcome.written = changedSettings(changes);
     showClosingText(run.console, run.pane);
-    FileStatus closed = closeAfterCommit(*run.target, run.settings, run.fileName);
+    FileStatus closed = closeAfterCommit(*run.target, changes, run.fileName);
     return closed.ok() ? exitCodes::completed : fatalReport(run, closed);
 }
 

@@ -2,15 +2,9 @@
 
 #include "questions/QuestionTable.h"
 #include "screen/Names.h"
-#include "settingsfile/FieldTable.h"
 
 namespace sx {
 namespace {
-
-// Whether the question's answer changed what it stores.
-bool changed(const QuestionRow& row, const SettingsBlock& s) {
-    return row.field != FieldId::none && memberChanged(fieldRow(row.field), s);
-}
 
 // "a", "a and b", "a, b and c".
 std::string listed(const RunOutcome& outcome) {
@@ -52,10 +46,10 @@ std::string endingText(const RunOutcome& outcome, const std::string& file) {
 
 }  // namespace
 
-std::vector<QuestionId> changedSettings(const SettingsBlock& settings) {
+std::vector<QuestionId> changedSettings(const StagedChanges& changes) {
     std::vector<QuestionId> ids;
     for (const QuestionRow& row : questionRows()) {
-        if (changed(row, settings)) {
+        if (row.field != FieldId::none && changes.changed(row.field)) {
             ids.push_back(row.id);
         }
     }

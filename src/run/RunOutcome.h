@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "questions/QuestionId.h"
 #include "run/ExitCodes.h"
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/StagedBytes.h"
 
 namespace sx {
 
@@ -25,8 +25,8 @@ struct RunOutcome {
     FileStatus failure;
 };
 
-// The settings that a run changed and so the commit writes, in the order of the question table.
-std::vector<QuestionId> changedSettings(const SettingsBlock& settings);
+// The settings whose changes the commit writes, in the order of the question table.
+std::vector<QuestionId> changedSettings(const StagedChanges& changes);
 
 // The outcome in one line, e.g. "Completed: lock time-out and password written to
 // SENTINEX.COM (exit code 2)", with `fileName` for the file.

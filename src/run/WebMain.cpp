@@ -101,7 +101,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned sx_add_sample() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int sx_asks_every_question(const char* tail) {
-    return sx::modesFromCommandTail(tail).detailed ? 1 : 0;
+    return sx::modesFromCommandTail(tail).all ? 1 : 0;
 }
 
 int main() {

@@ -27,9 +27,9 @@ void drawTitleRow(Console& console) {
                   std::string(Console::columns - 2, cp437::lineHorizontal) +
                   std::string(1, cp437::arrowRight));
     use(console, colours::titleText);
-    console.moveTo(layout::titleRow, 6);
+    console.moveTo(layout::titleRow, layout::titleNameColumn);
     console.print(std::string(utilityName) + " <" + std::string(utilityVersionDate) + ">");
-    console.moveTo(layout::titleRow, 42);
+    console.moveTo(layout::titleRow, layout::titleProductColumn);
     console.print("Configuration Utility for " + std::string(productName));
 }
 

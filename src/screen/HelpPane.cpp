@@ -7,17 +7,8 @@
 namespace sx {
 namespace {
 
-constexpr int paneRows = 7;
-constexpr int barColumn = 6;
-constexpr int textColumn = 7;
-// Rows 17-19 hold the scroll marks, left of the bar.
-constexpr int upMarkRow = layout::helpTopRow + 2;
-constexpr int moreRow = layout::helpTopRow + 3;
-constexpr int downMarkRow = layout::helpTopRow + 4;
-constexpr int arrowColumn = 3;
-constexpr int moreColumn = 2;
 // clearHelpPane also blanks the row below the pane.
-constexpr int clearedRows = paneRows + 1;
+constexpr int clearedRows = layout::helpRows + 1;
 
 void printAt(Console& console, int row, int column, ColourPair colour, std::string_view text) {
     console.moveTo(row, column);
@@ -34,14 +25,16 @@ void HelpPane::showHelp(HelpPage page) {
 }
 
 void HelpPane::drawHelpPane() {
-    for (int r = 0; r < paneRows; ++r) {
+    for (int r = 0; r < layout::helpRows; ++r) {
         int row = layout::helpTopRow + r;
         use(console_, colours::helpText);
         blankRow(row);
-        printAt(console_, row, barColumn, colours::helpFrame, {&cp437::lineVertical, 1});
+        printAt(console_, row, layout::helpBarColumn, colours::helpFrame,
+                {&cp437::lineVertical, 1});
         auto index = static_cast<std::size_t>(firstLine_ - 1 + r);
         if (index < page_.size()) {
-            printAt(console_, row, textColumn, colours::helpText, withNames(page_[index]));
+            printAt(console_, row, layout::helpTextColumn, colours::helpText,
+                    withNames(page_[index]));
         }
     }
     drawScrollMarks();
@@ -50,15 +43,17 @@ void HelpPane::drawHelpPane() {
 // Drawn after the text rows, which blanked them, so only the marks that apply are printed.
 void HelpPane::drawScrollMarks() {
     bool moreAbove = firstLine_ > 1;
-    bool moreBelow = firstLine_ + paneRows - 1 < lineCount();
+    bool moreBelow = firstLine_ + layout::helpRows - 1 < lineCount();
     if (moreAbove) {
-        printAt(console_, upMarkRow, arrowColumn, colours::helpArrow, {&cp437::arrowUp, 1});
+        printAt(console_, layout::helpUpMarkRow, layout::helpArrowColumn, colours::helpArrow,
+                {&cp437::arrowUp, 1});
     }
     if (moreAbove || moreBelow) {
-        printAt(console_, moreRow, moreColumn, colours::helpFrame, "more");
+        printAt(console_, layout::helpMoreRow, layout::helpMoreColumn, colours::helpFrame, "more");
     }
     if (moreBelow) {
-        printAt(console_, downMarkRow, arrowColumn, colours::helpArrow, {&cp437::arrowDown, 1});
+        printAt(console_, layout::helpDownMarkRow, layout::helpArrowColumn, colours::helpArrow,
+                {&cp437::arrowDown, 1});
     }
 }
 
@@ -79,7 +74,7 @@ bool HelpPane::scrollUp() {
 }
 
 bool HelpPane::scrollDown() {
-    if (firstLine_ + paneRows - 1 >= lineCount()) {
+    if (firstLine_ + layout::helpRows - 1 >= lineCount()) {
         return false;
     }
     ++firstLine_;

@@ -5,16 +5,10 @@
 #include "screen/ScreenLayout.h"
 
 namespace sx {
-namespace {
-
-constexpr std::size_t fullLeaderEnd = 39;
-
-}  // namespace
-
 std::string summaryLabel(const SummaryLabel& label) {
     std::string text(label.text);
     text.resize(label.leaderEnd, cp437::middleDot);
-    return label.leaderEnd == fullLeaderEnd ? text + " " : text;
+    return label.leaderEnd == layout::summaryValueEnd ? text + " " : text;
 }
 
 void SummaryPanel::addSummaryLine(std::string_view label, std::string_view value) {
@@ -30,7 +24,7 @@ void SummaryPanel::addSummaryLine(std::string_view label, std::string_view value
     if (value.empty()) {
         return;
     }
-    console_.moveTo(row_, column_ + 39 - static_cast<int>(value.size()));
+    console_.moveTo(row_, column_ + layout::summaryValueEnd - static_cast<int>(value.size()));
     use(console_, colours::summaryValue);
     console_.print(value);
 }

@@ -34,6 +34,8 @@ inline constexpr unsigned popupRow = 88;
 inline constexpr unsigned popupCol = 89;
 inline constexpr unsigned blockEnd = 90;  // a file must be at least this long
 inline constexpr unsigned passwordCapacity = 15;
+// The bytes of the block that no field takes; a new one-byte field can take one of them.
+inline constexpr unsigned spareBytes[] = {26, 49};
 }  // namespace offsets
 
 }  // namespace sx

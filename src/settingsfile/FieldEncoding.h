@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "settingsfile/SettingsBlock.h"
+#include "settingsfile/Corner.h"
 
 namespace sx {
 
@@ -15,14 +15,6 @@ namespace clockVectors {
 inline constexpr std::uint8_t soft = 28;
 inline constexpr std::uint8_t hard = 8;
 }  // namespace clockVectors
-
-// The seconds a time field holds: four digits and a tick word take 0 to 3599; a lock or
-// blanking time that is on is at least 6 seconds, a warning time at least 5.
-namespace timeLimits {
-inline constexpr int shortestOn = 6;
-inline constexpr int shortestWarning = 5;
-inline constexpr int longest = 3599;
-}  // namespace timeLimits
 
 // Numbers above one byte are little-endian words.
 std::array<std::uint8_t, 2> wordBytes(unsigned value);

@@ -7,18 +7,12 @@
 
 #include "platform/SecretText.h"
 #include "settingsfile/BlockLayout.h"
+#include "settingsfile/Corner.h"
 #include "settingsfile/Setting.h"
 
 namespace sx {
 
 inline constexpr char carriageReturn = '\r';
-
-// The top left corner of the pop-up window (1-based row and column).
-struct Corner {
-    int row = 0;
-    int column = 0;
-    bool operator==(const Corner&) const = default;
-};
 
 // Which of the file's two passwords a run edits.
 enum class PasswordField { unlock, master };

@@ -59,6 +59,7 @@ SecretText readPassword(ByteSource& file, const FieldRow& field) {
 void readField(ByteSource& file, const FieldRow& field, SettingsBlock& s) {
     switch (field.form) {
         case FieldForm::byte:
+        case FieldForm::choice:
             field.member.fill(s, file.readByte(field.at));
             break;
         case FieldForm::time:

@@ -1,6 +1,5 @@
 #include "settingsfile/SettingsWriter.h"
 
-#include "platform/Wipe.h"
 #include "settingsfile/InPlaceCommit.h"
 #include "settingsfile/StagedBytes.h"
 
@@ -42,34 +41,25 @@ FileStatus checkUnchanged(TargetFile& file, const BlockBytes& asRead) {
     return {};
 }
 
-// Whether the commit has settings to write.
-bool anyChanged(const SettingsBlock& settings) {
-    std::vector<StagedByte> staged = stageChangedSettings(settings);
-    WipeOnExit wipeStaged(staged);
-    return !staged.empty();
-}
-
 }  // namespace
 
-FileStatus commitChangedSettings(TargetFile& file, const SettingsBlock& settings) {
-    if (FileStatus unchanged = checkUnchanged(file, settings.asRead); !unchanged.ok()) {
+FileStatus commitChanges(TargetFile& file, const BlockBytes& asRead, const StagedChanges& changes) {
+    if (FileStatus unchanged = checkUnchanged(file, asRead); !unchanged.ok()) {
         return unchanged;
     }
-    std::vector<StagedByte> staged = stageChangedSettings(settings);
-    WipeOnExit wipeStaged(staged);
-    FileStatus committed = commitInPlace(file, staged);
+    FileStatus committed = commitInPlace(file, changes.bytes());
     // Another program may have put a file in its place between the check and the write.
-    if (committed.ok() && !staged.empty() && !file.checkIdentity().ok()) {
+    if (committed.ok() && !changes.empty() && !file.checkIdentity().ok()) {
         return {"File replaced by another program",
                 "while it was being written, the settings went to the replaced file"};
     }
     return committed;
 }
 
-FileStatus closeAfterCommit(TargetFile& file, const SettingsBlock& settings,
+FileStatus closeAfterCommit(TargetFile& file, const StagedChanges& changes,
                             const std::string& name) {
     FileStatus closed = file.close();
-    if (closed.ok() || !anyChanged(settings)) {
+    if (closed.ok() || changes.empty()) {
         return closed;
     }
     return {"Settings written and flushed, but closing", name + " failed: " + closed.cause()};

@@ -1,5 +1,6 @@
 #include "settingsfile/StagedBytes.h"
 
+#include "platform/Wipe.h"
 #include "settingsfile/FieldEncoding.h"
 #include "settingsfile/FieldTable.h"
 #include "settingsfile/Ticks.h"
@@ -56,6 +57,7 @@ void Stage::field(const FieldRow& field, const SettingsBlock& s) {
     }
     switch (field.form) {
         case FieldForm::byte:
+        case FieldForm::choice:
             byte(field.at, static_cast<unsigned>(field.member.value(s)));
             break;
         case FieldForm::time:
@@ -81,6 +83,17 @@ std::vector<StagedByte> stageChangedSettings(const SettingsBlock& settings) {
         stage.field(field, settings);
     }
     return std::move(stage).staged();
+}
+
+StagedChanges::StagedChanges(const SettingsBlock& settings)
+    : bytes_(stageChangedSettings(settings)) {
+    for (const FieldRow& field : fieldRows()) {
+        changed_[static_cast<std::size_t>(field.id)] = memberChanged(field, settings);
+    }
+}
+
+StagedChanges::~StagedChanges() {
+    wipe(bytes_);
 }
 
 }  // namespace sx

@@ -151,7 +151,7 @@ TEST(ConfCheck, FilesWrittenByTheDialogueAreSound) {
         std::string keys;
     };
     const Case cases[] = {
-        {"-all", answerKeys({.detailed = true},
+        {"-all", answerKeys({.all = true},
                             {{Q::lockTimeout, "10:00"},
                              {Q::password, "abcd\rabcd"},
                              {Q::warnTime, "09:30"},

@@ -141,6 +141,19 @@ TEST(ConfStandardInput, ShowAndCheckReadDashAsTheFileItHolds) {
     EXPECT_EQ(piped.out.substr(piped.out.find('\n')), named.out.substr(named.out.find('\n')));
 }
 
+// The lines that the bash completion reads: name, the runs that ask it, a choice's words.
+TEST(ConfCommandLine, ListSettingsGivesEachSettingOnALineOfItsOwn) {
+    auto listed = runConfWith({"--list-settings"});
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_EQ(listed.err, "");
+    EXPECT_EQ(listed.out.rfind("lock= normal\npassword normal\nwarn= all\n", 0), 0U) << listed.out;
+    for (const char* line :
+         {"\npopup= all yes no\n", "\nclock= all soft hard\n", "\nidle= all\n"}) {
+        EXPECT_NE(listed.out.find(line), std::string::npos) << line << listed.out;
+    }
+    EXPECT_EQ(runConfWith({"set", "x", "--list-settings"}).out, listed.out);
+}
+
 TEST(ConfCommandLine, HelpAndVersionWinAndGoToStandardOutput) {
     for (const auto& args : {std::vector<std::string>{"--help"},
                              {"-h"},
@@ -150,7 +163,8 @@ TEST(ConfCommandLine, HelpAndVersionWinAndGoToStandardOutput) {
         EXPECT_EQ(result.code, 0);
         EXPECT_EQ(result.out.rfind("Usage: sxconf show [--json] FILE\n", 0), 0U) << args[0];
         EXPECT_EQ(result.err, "");
-        EXPECT_NE(result.out.find("\n       sxconf --help | --version\n"), std::string::npos);
+        EXPECT_NE(result.out.find("\n       sxconf --help | --version | --list-settings\n"),
+                  std::string::npos);
         EXPECT_NE(result.out.find("\n  -h, --help   print this help and exit\n"
                                   "  --version    print the version, the copyright and the "
                                   "licence, and exit\n"

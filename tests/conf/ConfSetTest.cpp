@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "conf/ConfRun.h"
+#include "questions/QuestionTable.h"
 #include "settingsfile/SampleFile.h"
 #include "support/AnswerKeys.h"
 #include "support/FaultyFiles.h"
@@ -34,8 +35,19 @@ struct SameAnswers {
     bool changes = true;  // whether the file's bytes change at all
 };
 
-constexpr Modes all{.detailed = true};
+constexpr Modes all{.all = true};
 constexpr Modes normal{};
+
+// set's arguments for the answers: NAME=VALUE each, the password named alone (its lines come
+// from standard input).
+std::vector<std::string> settingArguments(const std::vector<test::NamedAnswer>& answers) {
+    std::vector<std::string> args;
+    for (const auto& [id, answer] : answers) {
+        std::string name(questionRow(id).settingName);
+        args.push_back(id == Q::password ? name : name + "=" + answer);
+    }
+    return args;
+}
 
 void noPatch(Bytes&) {}
 void storedPassword(Bytes& b) {
@@ -62,13 +74,8 @@ TEST(ConfSet, WritesTheBytesTheDialogueWrites) {
          answerKeys(all, {{Q::lockTimeout, "10:00"}, {Q::password, "$"}}),
          {"lock=10:00"},
          ""},
-        {"every setting",
-         noPatch,
-         "-all",
-         test::everySettingChangedKeys(),
-         {"lock=10:00", "warn=09:30", "warn-beep=6", "popup=y", "popup-pos=07:20", "blank=02:00",
-          "alert-beep=0", "hotkey=rc", "idle=3", "multiplex=d0", "clock=h", "password"},
-         "abcd\n"},
+        {"every setting", noPatch, "-all", test::everySettingChangedKeys(),
+         settingArguments(test::everySettingChangedAnswers()), "abcd\n"},
         {"answers in other forms",
          noPatch,
          "-all",
@@ -421,7 +428,7 @@ TEST(ConfSet, PasswordLinesLeaveNoStretchOfAPasswordOnTheStack) {
         settings.password.value = SecretText(c.stored);
         std::optional<std::string> refused = std::string("not run");
         std::vector<std::string> found = test::leftOnStack(
-            [&] { refused = answerPassword(lines, true, settings); }, {typed, folded});
+            [&] { refused = answerPassword(lines, {.all = true}, settings); }, {typed, folded});
         EXPECT_EQ(refused, std::nullopt) << c.name;
         EXPECT_EQ(found, std::vector<std::string>()) << c.name;
     }

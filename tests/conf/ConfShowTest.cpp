@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "conf/ConfRun.h"
 #include "conf/ShowReport.h"
+#include "questions/QuestionTable.h"
 #include "support/AnswerKeys.h"
 
 namespace sx {
@@ -93,6 +95,15 @@ TEST(ConfShow, FilesWrittenByTheDialogueShowWhatWasAnswered) {
           "master-password  set, 5 characters, ends with a carriage return",
           "lock             05:00    300 seconds, tick word 5460"}},
     };
+    // The first case lists every setting.
+    for (const QuestionRow& row : questionRows()) {
+        std::string name(row.settingName);
+        EXPECT_TRUE(name.empty() || std::any_of(cases[0].lines.begin(), cases[0].lines.end(),
+                                                [&](const std::string& line) {
+                                                    return line.starts_with(name + " ");
+                                                }))
+            << name;
+    }
     for (const auto& c : cases) {
         TestRun t;
         t.writeSample();

@@ -8,6 +8,7 @@
 
 #include "settingsfile/BlockLayout.h"
 #include "settingsfile/SampleFile.h"
+#include "support/AnswerKeys.h"
 
 namespace sx::test {
 
@@ -16,13 +17,13 @@ namespace fs = std::filesystem;
 namespace scripts {
 
 KeyScript normalRun() {
-    return KeyScript().type("\r10:00\rSECRET\rSECRET\r");
+    using Q = QuestionId;
+    return KeyScript().type(
+        answerKeys({}, {{Q::lockTimeout, "10:00"}, {Q::password, "SECRET\rSECRET"}}));
 }
 
 KeyScript allRun() {
-    return KeyScript()
-        .type("\r99:99\r00:30\rab\bbcd\rabcd\r")
-        .type("00:20\r8\ry\r06:02\r00:00\r\rrl\r3\rcd\rh\r");
+    return KeyScript().type(answerKeys({.all = true}, allRunAnswers()));
 }
 
 KeyScript helpScrolling() {

@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace scripts {
 // The file's default, a new lock time-out and a new password.
 KeyScript normalRun();
-// Every question of "-all", with refused answers on the way.
+// Every question of "-all", with refused answers on the way (allRunAnswers).
 KeyScript allRun();
 // Down twice and Up, then Down past the page's end (a limit beep each), a snapshot after each
 // part, then "!".

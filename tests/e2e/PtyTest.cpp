@@ -51,7 +51,7 @@ std::vector<char> PtyTest::fileBytes(const std::string& name) const {
 }
 
 Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::string_view keys,
-                                bool thenInterrupt) {
+                                bool thenInterrupt, std::vector<char>* file) {
     std::string pattern = (fs::temp_directory_path() / "sx-memory-XXXXXX").string();
     fs::path scratch = mkdtemp(pattern.data());
     fs::path previous = fs::current_path();
@@ -70,6 +70,10 @@ Console PtyTest::inMemoryScreen(const std::vector<std::string>& args, std::strin
         tail += (tail.empty() ? "" : " ") + arg;
     }
     runSetup({console, keyboard, tones, files}, tail);
+    if (file != nullptr) {
+        std::ifstream in("Sentinex.com", std::ios::binary);
+        file->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     fs::current_path(previous);
     fs::remove_all(scratch);
     return console;

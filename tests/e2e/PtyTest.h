@@ -44,9 +44,10 @@ protected:
 
     // The screen of the same run in memory: the command tail's arguments, the keys typed at
     // once (then the interrupt key, which Ctrl-C and the signals that abandon a run amount
-    // to), on a fresh sample file of its own; it stops where the keys run out.
+    // to), on a fresh sample file of its own, whose bytes it leaves in `file` when given; it
+    // stops where the keys run out.
     static Console inMemoryScreen(const std::vector<std::string>& args, std::string_view keys,
-                                  bool thenInterrupt = false);
+                                  bool thenInterrupt = false, std::vector<char>* file = nullptr);
     // Whether the terminal's top left 80 columns of its first `rows` rows show what the
     // in-memory screen holds, glyph for glyph, each cell in the colours and attributes a
     // terminal of `depth` shows for its PC colours (a blank's foreground is not seen).

@@ -197,10 +197,17 @@ bool changedRange(const Bytes& before, const Bytes& after, unsigned from, unsign
 }
 
 // A time field changed only together with its tick word and within the accepted range.
-bool timeSound(const Bytes& b, unsigned digits, unsigned ticks, int low, int high, bool zeroOk) {
-    int secs = digitsAt(b, digits, 4);
-    bool inRange = (zeroOk && secs == 0) || (secs >= low && secs <= high);
-    return inRange && wordAt(b, ticks) == secondsToTicks(secs);
+// A time field's digits within its row's range (up to `longest`), with their ticks.
+bool timeSound(const Bytes& b, FieldId id, int longest) {
+    const FieldRow& field = fieldRow(id);
+    int secs = digitsAt(b, field.at, valueLength(field.form));
+    bool inRange =
+        (field.range.offAllowed && secs == 0) || (secs >= field.range.shortest && secs <= longest);
+    return inRange && wordAt(b, field.secondAt) == secondsToTicks(secs);
+}
+
+bool timeSound(const Bytes& b, FieldId id) {
+    return timeSound(b, id, fieldRow(id).range.longest);
 }
 
 bool passwordSound(const Bytes& b, unsigned field) {
@@ -239,22 +246,21 @@ bool hotkeySound(int mask) {
     return size >= 2 && size <= 4;
 }
 
-std::string checkTimes(const Bytes& before, const Bytes& after, bool detailed) {
+std::string checkTimes(const Bytes& before, const Bytes& after, bool all) {
     int lock = digitsAt(after, offsets::lockTimeoutSecs, 4);
     bool lockChanged = changed(before, after, {68, 69, 70, 71, 32, 33});
-    if (lockChanged && !timeSound(after, 68, 32, 6, 3599, false)) {
+    if (lockChanged && !timeSound(after, FieldId::lockTimeout)) {
         return "lock time-out written out of range or without its ticks";
     }
     if (changed(before, after, {72, 73, 74, 75, 34, 35})) {
-        bool derived = !detailed && lockChanged &&
+        bool derived = !all && lockChanged &&
                        digitsAt(after, offsets::warnTimeSecs, 4) == derivedWarnTime(lock);
         int lockInForce = leadingDigits(after, offsets::lockTimeoutSecs, 4);
-        if (!derived && !timeSound(after, 72, 34, 5, lockInForce - 1, true)) {
+        if (!derived && !timeSound(after, FieldId::warnTime, lockInForce - 1)) {
             return "warning time written out of range or without its ticks";
         }
     }
-    if (changed(before, after, {77, 78, 79, 80, 66, 67}) &&
-        !timeSound(after, 77, 66, 6, 3599, true)) {
+    if (changed(before, after, {77, 78, 79, 80, 66, 67}) && !timeSound(after, FieldId::blankTime)) {
         return "blanking time written out of range or without its ticks";
     }
     return {};
@@ -280,8 +286,8 @@ std::vector<unsigned> unwrittenOffsets() {
     return unwritten;
 }
 
-std::string checkBytes(const Bytes& before, const Bytes& after, bool detailed, bool master) {
-    if (std::string times = checkTimes(before, after, detailed); !times.empty()) {
+std::string checkBytes(const Bytes& before, const Bytes& after, bool all, bool master) {
+    if (std::string times = checkTimes(before, after, all); !times.empty()) {
         return times;
     }
     unsigned field = master ? offsets::masterPassword : offsets::unlockPassword;
@@ -311,8 +317,7 @@ std::string checkBytes(const Bytes& before, const Bytes& after, bool detailed, b
         }
     }
     if (changed(before, after, {76, 30, 31})) {
-        int idle = digitsAt(after, 76, 1);
-        if (idle < 1 || wordAt(after, 30) != secondsToTicks(idle)) {
+        if (!timeSound(after, FieldId::idleTime)) {
             return "idle time written out of range or without its ticks";
         }
     }
@@ -346,9 +351,9 @@ std::string checkFile(const Session& s, const Outcome& o) {
     if (o.exitCode != 2) {
         return {};
     }
-    bool detailed = s.commandTail.find("-all") != std::string::npos;
+    bool all = s.commandTail.find("-all") != std::string::npos;
     bool master = s.commandTail.find("-masterkey") != std::string::npos;
-    return checkBytes(before, after, detailed, master);
+    return checkBytes(before, after, all, master);
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Completes sxconf command lines with the bash completion as bash would call it, and checks
-# that it offers exactly the settings that sxconf's own help lists. Arguments: the completion
-# file, the built sxconf.
+# Completes sxconf command lines with the bash completion as bash would call it, with the built
+# sxconf on the PATH, and checks that it offers exactly the settings that sxconf's own help
+# lists, and none without sxconf. Arguments: the completion file, the built sxconf.
 set -uo pipefail
 completion=$(realpath "$1")
 sxconf=$(realpath "$2")
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+tools=$(mktemp -d)
+trap 'rm -rf "$tmp" "$tools"' EXIT
+# A PATH with sxconf, and one with only the tools this test runs.
+mkdir "$tools/with" "$tools/without"
+ln -s "$sxconf" "$tools/with/sxconf"
+for tool in sort paste sed rm; do
+    ln -s "$(command -v "$tool")" "$tools/without/$tool"
+done
 cd "$tmp"
 touch Sentinex.com other.com
 mkdir folder
+PATH=$tools/with:$tools/without
 # compopt works only while bash runs a completion function; outside one it is a no-op here.
 compopt() { :; }
 # shellcheck source=/dev/null
@@ -72,6 +80,12 @@ expect 'sxconf set Sentinex.com ' "$listed"
     echo "no settings read from sxconf --help: '$listed'"
     failures=$((failures + 1))
 }
+
+# Without sxconf on the PATH the commands are still offered, no setting.
+PATH=$tools/without
+expect 'sxconf set Sentinex.com ' ''
+expect 'sxconf set Sentinex.com popup=' ''
+expect 'sxconf s' 'set show'
 
 ((failures == 0)) || exit 1
 echo "the completion offers what sxconf takes"

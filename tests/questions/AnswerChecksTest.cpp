@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "questions/DefaultTexts.h"
+#include "questions/QuestionTable.h"
 
 namespace sx {
 namespace {
@@ -46,71 +50,72 @@ struct Refusal {
     const char* message;
 };
 
+const Refusal refusals[] = {
+    {"lock", checkLockTimeout, "9:05", timeA},
+    {"lock", checkLockTimeout, "09.05", timeB},
+    {"lock", checkLockTimeout, "0905", timeA},
+    {"lock", checkLockTimeout, "12x4y", timeA},
+    {"lock", checkLockTimeout, "0", timeA},
+    {"lock", checkLockTimeout, "60:00", minutes},
+    {"lock", checkLockTimeout, "60:60", minutes},
+    {"lock", checkLockTimeout, "00:60", seconds},
+    {"lock", checkLockTimeout, "00:05", lockRange},
+    {"lock", checkLockTimeout, "00:00", lockRange},
+    {"blank", checkBlankTime, "9:05", timeA},
+    {"blank", checkBlankTime, "09-05", timeB},
+    {"blank", checkBlankTime, "99:00", minutes},
+    {"blank", checkBlankTime, "00:99", seconds},
+    {"blank", checkBlankTime, "00:01", blankRange},
+    {"blank", checkBlankTime, "00:03", blankRange},
+    {"blank", checkBlankTime, "00:05", blankRange},
+    {"warn", warnTimeBelow30, "0:20", numerical},
+    {"warn", warnTimeBelow30, "00:2", numerical},
+    {"warn", warnTimeBelow30, "00:30", warnRange30},
+    {"warn", warnTimeBelow30, "00:04", warnRange30},
+    {"warn", warnTimeBelow30, "00:01", warnRange30},
+    {"warn", warnTimeBelow30, "59:59", warnRange30},
+    {"warn", warnTimeBelow6, "00:06",
+     "Error:  Time must be 00:00 (to disable) or between 00:05 and 00:05."},
+    {"warn", warnTimeBelow76, "00:76",
+     "Error:  Time must be 00:00 (to disable) or between 00:05 and 01:15."},
+    {"warnBeep", checkWarnBeep, "0", "Error:  Time must be between 1 and 16 ticks."},
+    {"warnBeep", checkWarnBeep, "17", "Error:  Time must be between 1 and 16 ticks."},
+    {"warnBeep", checkWarnBeep, "x", numerical},
+    {"warnBeep", checkWarnBeep, "1x", numerical},
+    {"warnBeep", checkWarnBeep, " 4", numerical},
+    {"alertBeep", checkAlertBeep, "19",
+     "Error:  Time must be 0 (to disable) or between 1 and 18 ticks."},
+    {"alertBeep", checkAlertBeep, "-1", numerical},
+    {"idle", checkIdleTime, "0", "Error:  Time must be between 1 and 9 seconds."},
+    {"idle", checkIdleTime, "a",
+     "Error:  Illegal character specified for time.  Data must be numerical."},
+    {"popup", checkPopup, "x", "Error:  Illegal response.  Must be Y)es or N)o."},
+    {"popup", checkPopup, " yes", "Error:  Illegal response.  Must be Y)es or N)o."},
+    {"clock", checkClock, "x", "Error:  Illegal response.  Must be S)oft or H)ard."},
+    {"clock", checkClock, "1c", "Error:  Illegal response.  Must be S)oft or H)ard."},
+    {"multiplex", checkMultiplex, "bf", hexMessage},
+    {"multiplex", checkMultiplex, "c", hexMessage},
+    {"multiplex", checkMultiplex, "cg", hexMessage},
+    {"multiplex", checkMultiplex, "0", hexMessage},
+    {"multiplex", checkMultiplex, "gc", hexMessage},
+    {"popupPos", checkPopupPos, "6:2", cornerChars},
+    {"popupPos", checkPopupPos, "a1:01", cornerChars},
+    {"popupPos", checkPopupPos, "01:0x", cornerChars},
+    {"popupPos", checkPopupPos, "22:01", cornerRange},
+    {"popupPos", checkPopupPos, "01:58", cornerRange},
+    {"popupPos", checkPopupPos, "00:10", cornerRange},
+    {"popupPos", checkPopupPos, "10:00", cornerRange},
+    {"popupPos", checkPopupPos, "05", cornerRange},
+    {"popupPos", checkPopupPos, "5", cornerRange},
+    {"hotkey", checkHotkey, "L", hotkeyLength},
+    {"hotkey", checkHotkey, "", hotkeyLength},
+    {"hotkey", checkHotkey, "LX", hotkeyChar},
+    {"hotkey", checkHotkey, "l1", hotkeyChar},
+    {"hotkey", checkHotkey, "L R", hotkeyChar},
+};
+
 TEST(AnswerChecks, RefuseWithTheFirstFailingChecksMessage) {
-    const Refusal cases[] = {
-        {"lock", checkLockTimeout, "9:05", timeA},
-        {"lock", checkLockTimeout, "09.05", timeB},
-        {"lock", checkLockTimeout, "0905", timeA},
-        {"lock", checkLockTimeout, "12x4y", timeA},
-        {"lock", checkLockTimeout, "0", timeA},
-        {"lock", checkLockTimeout, "60:00", minutes},
-        {"lock", checkLockTimeout, "60:60", minutes},
-        {"lock", checkLockTimeout, "00:60", seconds},
-        {"lock", checkLockTimeout, "00:05", lockRange},
-        {"lock", checkLockTimeout, "00:00", lockRange},
-        {"blank", checkBlankTime, "9:05", timeA},
-        {"blank", checkBlankTime, "09-05", timeB},
-        {"blank", checkBlankTime, "99:00", minutes},
-        {"blank", checkBlankTime, "00:99", seconds},
-        {"blank", checkBlankTime, "00:01", blankRange},
-        {"blank", checkBlankTime, "00:03", blankRange},
-        {"blank", checkBlankTime, "00:05", blankRange},
-        {"warn", warnTimeBelow30, "0:20", numerical},
-        {"warn", warnTimeBelow30, "00:2", numerical},
-        {"warn", warnTimeBelow30, "00:30", warnRange30},
-        {"warn", warnTimeBelow30, "00:04", warnRange30},
-        {"warn", warnTimeBelow30, "00:01", warnRange30},
-        {"warn", warnTimeBelow30, "59:59", warnRange30},
-        {"warn", warnTimeBelow6, "00:06",
-         "Error:  Time must be 00:00 (to disable) or between 00:05 and 00:05."},
-        {"warn", warnTimeBelow76, "00:76",
-         "Error:  Time must be 00:00 (to disable) or between 00:05 and 01:15."},
-        {"warnBeep", checkWarnBeep, "0", "Error:  Time must be between 1 and 16 ticks."},
-        {"warnBeep", checkWarnBeep, "17", "Error:  Time must be between 1 and 16 ticks."},
-        {"warnBeep", checkWarnBeep, "x", numerical},
-        {"warnBeep", checkWarnBeep, "1x", numerical},
-        {"warnBeep", checkWarnBeep, " 4", numerical},
-        {"alertBeep", checkAlertBeep, "19",
-         "Error:  Time must be 0 (to disable) or between 1 and 18 ticks."},
-        {"alertBeep", checkAlertBeep, "-1", numerical},
-        {"idle", checkIdleTime, "0", "Error:  Time must be between 1 and 9 seconds."},
-        {"idle", checkIdleTime, "a",
-         "Error:  Illegal character specified for time.  Data must be numerical."},
-        {"popup", checkPopup, "x", "Error:  Illegal response.  Must be Y)es or N)o."},
-        {"popup", checkPopup, " yes", "Error:  Illegal response.  Must be Y)es or N)o."},
-        {"clock", checkClock, "x", "Error:  Illegal response.  Must be S)oft or H)ard."},
-        {"clock", checkClock, "1c", "Error:  Illegal response.  Must be S)oft or H)ard."},
-        {"multiplex", checkMultiplex, "bf", hexMessage},
-        {"multiplex", checkMultiplex, "c", hexMessage},
-        {"multiplex", checkMultiplex, "cg", hexMessage},
-        {"multiplex", checkMultiplex, "0", hexMessage},
-        {"multiplex", checkMultiplex, "gc", hexMessage},
-        {"popupPos", checkPopupPos, "6:2", cornerChars},
-        {"popupPos", checkPopupPos, "a1:01", cornerChars},
-        {"popupPos", checkPopupPos, "01:0x", cornerChars},
-        {"popupPos", checkPopupPos, "22:01", cornerRange},
-        {"popupPos", checkPopupPos, "01:58", cornerRange},
-        {"popupPos", checkPopupPos, "00:10", cornerRange},
-        {"popupPos", checkPopupPos, "10:00", cornerRange},
-        {"popupPos", checkPopupPos, "05", cornerRange},
-        {"popupPos", checkPopupPos, "5", cornerRange},
-        {"hotkey", checkHotkey, "L", hotkeyLength},
-        {"hotkey", checkHotkey, "", hotkeyLength},
-        {"hotkey", checkHotkey, "LX", hotkeyChar},
-        {"hotkey", checkHotkey, "l1", hotkeyChar},
-        {"hotkey", checkHotkey, "L R", hotkeyChar},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : refusals) {
         Verdict verdict = c.check(c.answer);
         EXPECT_FALSE(verdict.accepted()) << c.question << " '" << c.answer << "'";
         EXPECT_EQ(verdict.message, c.message) << c.question << " '" << c.answer << "'";
@@ -125,36 +130,54 @@ struct Acceptance {
     const char* text;  // the normalised answer, or "" where the answer stands as typed
 };
 
+const Acceptance acceptances[] = {
+    {"lock", checkLockTimeout, "00:06", 6, ""},   {"lock", checkLockTimeout, "59:59", 3599, ""},
+    {"lock", checkLockTimeout, "10:00", 600, ""}, {"blank", checkBlankTime, "00:00", 0, ""},
+    {"blank", checkBlankTime, "00:06", 6, ""},    {"blank", checkBlankTime, "59:59", 3599, ""},
+    {"warn", warnTimeBelow30, "00:29", 29, ""},   {"warn", warnTimeBelow30, "00:05", 5, ""},
+    {"warn", warnTimeBelow30, "00:00", 0, ""},    {"warn", warnTimeBelow30, "00x20", 20, ""},
+    {"warn", warnTimeBelow6, "00:05", 5, ""},     {"warn", warnTimeBelow6, "00:00", 0, ""},
+    {"warn", warnTimeBelow76, "00:75", 75, ""},   {"warnBeep", checkWarnBeep, "1", 1, ""},
+    {"warnBeep", checkWarnBeep, "4", 4, ""},      {"warnBeep", checkWarnBeep, "04", 4, ""},
+    {"warnBeep", checkWarnBeep, "16", 16, ""},    {"alertBeep", checkAlertBeep, "0", 0, ""},
+    {"alertBeep", checkAlertBeep, "18", 18, ""},  {"idle", checkIdleTime, "1", 1, ""},
+    {"idle", checkIdleTime, "9", 9, ""},          {"popup", checkPopup, "yes", 1, "yes"},
+    {"popup", checkPopup, "Y", 1, "yes"},         {"popup", checkPopup, "yx", 1, "yes"},
+    {"popup", checkPopup, "no", 0, "no"},         {"popup", checkPopup, "N", 0, "no"},
+    {"popup", checkPopup, "nah", 0, "no"},        {"clock", checkClock, "s", 28, "soft"},
+    {"clock", checkClock, "Soft", 28, "soft"},    {"clock", checkClock, "sx", 28, "soft"},
+    {"clock", checkClock, "H", 8, "hard"},        {"multiplex", checkMultiplex, "cc", 204, ""},
+    {"multiplex", checkMultiplex, "CC", 204, ""}, {"multiplex", checkMultiplex, "Cc", 204, ""},
+    {"multiplex", checkMultiplex, "ca", 202, ""}, {"multiplex", checkMultiplex, "fb", 251, ""},
+    {"multiplex", checkMultiplex, "c0", 192, ""}, {"multiplex", checkMultiplex, "FF", 255, ""},
+    {"hotkey", checkHotkey, "la", 10, "AL"},      {"hotkey", checkHotkey, "rl", 3, "LR"},
+    {"hotkey", checkHotkey, "RCLA", 15, "ACLR"},  {"hotkey", checkHotkey, "AL", 10, "AL"},
+};
+
 TEST(AnswerChecks, AcceptEdgeValues) {
-    const Acceptance cases[] = {
-        {"lock", checkLockTimeout, "00:06", 6, ""},   {"lock", checkLockTimeout, "59:59", 3599, ""},
-        {"lock", checkLockTimeout, "10:00", 600, ""}, {"blank", checkBlankTime, "00:00", 0, ""},
-        {"blank", checkBlankTime, "00:06", 6, ""},    {"blank", checkBlankTime, "59:59", 3599, ""},
-        {"warn", warnTimeBelow30, "00:29", 29, ""},   {"warn", warnTimeBelow30, "00:05", 5, ""},
-        {"warn", warnTimeBelow30, "00:00", 0, ""},    {"warn", warnTimeBelow30, "00x20", 20, ""},
-        {"warn", warnTimeBelow6, "00:05", 5, ""},     {"warn", warnTimeBelow6, "00:00", 0, ""},
-        {"warn", warnTimeBelow76, "00:75", 75, ""},   {"warnBeep", checkWarnBeep, "1", 1, ""},
-        {"warnBeep", checkWarnBeep, "4", 4, ""},      {"warnBeep", checkWarnBeep, "04", 4, ""},
-        {"warnBeep", checkWarnBeep, "16", 16, ""},    {"alertBeep", checkAlertBeep, "0", 0, ""},
-        {"alertBeep", checkAlertBeep, "18", 18, ""},  {"idle", checkIdleTime, "1", 1, ""},
-        {"idle", checkIdleTime, "9", 9, ""},          {"popup", checkPopup, "yes", 0, "yes"},
-        {"popup", checkPopup, "Y", 0, "yes"},         {"popup", checkPopup, "yx", 0, "yes"},
-        {"popup", checkPopup, "no", 0, "no"},         {"popup", checkPopup, "N", 0, "no"},
-        {"popup", checkPopup, "nah", 0, "no"},        {"clock", checkClock, "s", 0, "soft"},
-        {"clock", checkClock, "Soft", 0, "soft"},     {"clock", checkClock, "sx", 0, "soft"},
-        {"clock", checkClock, "H", 0, "hard"},        {"multiplex", checkMultiplex, "cc", 204, ""},
-        {"multiplex", checkMultiplex, "CC", 204, ""}, {"multiplex", checkMultiplex, "Cc", 204, ""},
-        {"multiplex", checkMultiplex, "ca", 202, ""}, {"multiplex", checkMultiplex, "fb", 251, ""},
-        {"multiplex", checkMultiplex, "c0", 192, ""}, {"multiplex", checkMultiplex, "FF", 255, ""},
-        {"hotkey", checkHotkey, "la", 0, "AL"},       {"hotkey", checkHotkey, "rl", 0, "LR"},
-        {"hotkey", checkHotkey, "RCLA", 0, "ACLR"},   {"hotkey", checkHotkey, "AL", 0, "AL"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : acceptances) {
         Verdict verdict = c.check(c.answer);
         EXPECT_TRUE(verdict.accepted())
             << c.question << " '" << c.answer << "': " << verdict.message;
         EXPECT_EQ(verdict.value, c.value) << c.question << " '" << c.answer << "'";
         EXPECT_EQ(verdict.text, c.text) << c.question << " '" << c.answer << "'";
+    }
+}
+
+// Each question with a check has refusals and accepted values in the tables above, by the name
+// of its JSON member.
+TEST(AnswerChecks, TheCasesCoverEveryCheckedQuestion) {
+    auto named = [](const auto& table, std::string_view key) {
+        return std::any_of(std::begin(table), std::end(table),
+                           [key](const auto& c) { return c.question == key; });
+    };
+    for (const QuestionRow& row : questionRows()) {
+        if (row.check != nullptr) {
+            EXPECT_TRUE(named(refusals, row.key())) << row.key();
+            // The corner's accepted values have a table of their own, below.
+            EXPECT_TRUE(row.id == QuestionId::popupPos || named(acceptances, row.key()))
+                << row.key();
+        }
     }
 }
 
@@ -171,8 +194,7 @@ TEST(AnswerChecks, PopupPosReadsRowAndColumnFromTheCharactersPresent) {
     for (const auto& c : cases) {
         Verdict verdict = checkPopupPos(c.answer);
         EXPECT_TRUE(verdict.accepted()) << c.answer << ": " << verdict.message;
-        EXPECT_EQ(verdict.value, c.row) << c.answer;
-        EXPECT_EQ(verdict.column, c.column) << c.answer;
+        EXPECT_EQ(verdict.corner, (Corner{c.row, c.column})) << c.answer;
     }
 }
 

@@ -55,7 +55,7 @@ TEST(DerivedWarnTime, ComesWithANewLockTimeOutWhereTheRunDoesNotAskForAWarning) 
         {"normal run, lock time-out kept", {}, "", Asked::settled, false, 30},
         {"normal run, the same lock time-out typed again", {}, "01:00", Asked::settled, true, 45},
         {"-all: the warning question takes Enter",
-         {.detailed = true},
+         {.all = true},
          "01:30",
          Asked::settled,
          true,
@@ -76,8 +76,7 @@ TEST(DerivedWarnTime, ComesWithANewLockTimeOutWhereTheRunDoesNotAskForAWarning) 
         settings.clockVector.value = 28;
         settings.idleTime.value = 5;
         LockAnswer source(c.lock);
-        EXPECT_EQ(askQuestions(questionOrder(c.modes), c.modes.detailed, settings, source),
-                  c.asked);
+        EXPECT_EQ(askQuestions(questionOrder(c.modes), c.modes, settings, source), c.asked);
         EXPECT_EQ(settings.warnTime.changed, c.warnChanged);
         EXPECT_EQ(settings.warnTime.value, c.warn);
     }

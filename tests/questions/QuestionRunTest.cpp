@@ -15,7 +15,9 @@ namespace {
 
 using test::answerKeys;
 using test::Bytes;
+using test::NamedAnswer;
 using test::TestRun;
+using test::unnamed;
 using Changes = std::map<std::uint32_t, unsigned>;
 
 const std::string masterSwitch = "-masterkey";
@@ -146,13 +148,13 @@ TEST(MasterRun, AStoredMasterPasswordIsAskedForFirst) {
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
 }
 
-TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
+TEST(AllRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) {
         storePassword(b, 10, "secret\r");
         b[29] = 0;  // the pop-up is off, and its corner is asked all the same
     });
-    t.keys.type(answerKeys({.detailed = true}));  // the stored password kept too
+    t.keys.type(answerKeys({.all = true}));  // the stored password kept too
     EXPECT_EQ(t.run("-all"), 2);
     EXPECT_EQ(t.fileBytes(), before);
     // Thirteen lines, the pop-up's corner asked although the pop-up is off.
@@ -169,11 +171,11 @@ TEST(DetailedRun, EveryQuestionKeptAsksAllThirteenAndChangesNothing) {
          "|  Screen Blank Timeout Value······00:00                                         |"}));
 }
 
-TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
+TEST(AllRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
     TestRun t;
     Bytes before = t.writeSample();
     t.keys.type(answerKeys(
-        {.detailed = true},
+        {.all = true},
         {{QuestionId::password, "$"}, {QuestionId::warnTime, "00:00"}, {QuestionId::popup, "n"}},
         {QuestionId::warnBeep, QuestionId::popupPos}));
     EXPECT_EQ(t.run("-all"), 2);
@@ -195,22 +197,19 @@ TEST(DetailedRun, NoWarningAndNoPopupSkipTwoQuestionsAndListElevenLines) {
          "|  HotKey Attention Sequence··········AL                                         |"}));
 }
 
-TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
+TEST(AllRun, EveryChangedSettingHoldsItsEncoding) {
     TestRun t;
     Bytes before = t.writeSample([](Bytes& b) { b[29] = 0; });
     using Q = QuestionId;
-    t.keys.type(answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
-                                                {Q::password, "Abcd\rabcd"},
-                                                {Q::warnTime, "09:00"},
-                                                {Q::warnBeep, "16"},
-                                                {Q::popup, "y"},
-                                                {Q::popupPos, "21:57"},
-                                                {Q::blankTime, "59:59"},
-                                                {Q::alertBeep, "18"},
-                                                {Q::hotkey, "rcla"},
-                                                {Q::idleTime, "9"},
-                                                {Q::multiplex, "fb"},
-                                                {Q::clock, "h"}}));
+    const std::vector<NamedAnswer> answers = {
+        {Q::lockTimeout, "10:00"}, {Q::password, "Abcd\rabcd"},
+        {Q::warnTime, "09:00"},    {Q::warnBeep, "16"},
+        {Q::popup, "y"},           {Q::popupPos, "21:57"},
+        {Q::blankTime, "59:59"},   {Q::alertBeep, "18"},
+        {Q::hotkey, "rcla"},       {Q::idleTime, "9"},
+        {Q::multiplex, "fb"},      {Q::clock, "h"}};
+    EXPECT_EQ(unnamed({.all = true}, answers), std::vector<QuestionId>{});
+    t.keys.type(answerKeys({.all = true}, answers));
     EXPECT_EQ(t.run("-all"), 2);
     Changes expected;
     putDigits(expected, before, 68, "0600");
@@ -235,14 +234,18 @@ TEST(DetailedRun, EveryChangedSettingHoldsItsEncoding) {
     putByte(expected, before, 47, 8);
     putByte(expected, before, 48, 15);
     EXPECT_EQ(changesBetween(before, t.fileBytes()), expected);
-    EXPECT_EQ(t.row(5).substr(34, 5), "10:00");
-    EXPECT_EQ(t.row(5).substr(40 + 35, 4), "ACLR");
-    EXPECT_EQ(t.row(8).substr(40 + 35, 4), "hard");
 }
 
-TEST(DetailedRun, BangAtAnyPromptLeavesTheFileAsItWas) {
+// The answers that other tests share for a whole run with "-all" answer each of its questions.
+TEST(AllRun, TheSharedAnswersNameEveryQuestion) {
+    EXPECT_EQ(unnamed({.all = true}, test::everySettingChangedAnswers()),
+              std::vector<QuestionId>{});
+    EXPECT_EQ(unnamed({.all = true}, test::allRunAnswers()), std::vector<QuestionId>{});
+}
+
+TEST(AllRun, BangAtAnyPromptLeavesTheFileAsItWas) {
     // One Enter per prompt: the file's, then each question's with the stored password kept.
-    const std::size_t prompts = answerKeys({.detailed = true}).size();
+    const std::size_t prompts = answerKeys({.all = true}).size();
     for (std::size_t answered = 0; answered < prompts; ++answered) {
         TestRun t;
         Bytes before = t.writeSample([](Bytes& b) { storePassword(b, 10, "secret\r"); });

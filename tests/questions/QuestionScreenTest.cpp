@@ -35,7 +35,7 @@ struct Screen {
     }
 
     Asked ask(QuestionId id) { return askQuestion(questionRow(id), run.settings, typed); }
-    Asked askPassword() { return sx::askPassword(run.modes.detailed, run.settings, typed); }
+    Asked askPassword() { return sx::askPassword(run.modes, run.settings, typed); }
     // Runs a question on the keys typed so far, which end in the middle of it.
     void askUntilKeysRunOut(QuestionId id) { EXPECT_EQ(ask(id), Asked::exhausted); }
     void fillPromptRow() {

@@ -63,6 +63,21 @@ TEST(SettingsDocs, SxconfShowListsEveryMemberInTheDialoguesOrder) {
     }
 }
 
+// sxconf's help gives a setting that takes one of two words as their first letters, "Y|N".
+TEST(SettingsDocs, AChoicesValueFormIsTheFirstLettersOfItsWords) {
+    for (const QuestionRow& row : questionRows()) {
+        if (row.field == FieldId::none || fieldRow(row.field).form != FieldForm::choice)
+            continue;
+        const Choice& choice = fieldRow(row.field).choice;
+        std::string form;
+        for (std::string_view word : choice.words) {
+            form += form.empty() ? "" : "|";
+            form += static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+        }
+        EXPECT_EQ(row.valueForm, form) << row.settingName;
+    }
+}
+
 // The head of a question's item in sxsetup(1): its prompt (the setting's name where it has a
 // dialogue of its own) without the indent, the product mark, the unit in parentheses and the
 // question mark, with a capital first letter.
@@ -80,7 +95,7 @@ std::string promptHead(const QuestionRow& row) {
 
 TEST(SettingsDocs, SxsetupAndDosManualsListEveryQuestionOfAnAllRunInOrder) {
     std::vector<std::string> expected;
-    for (QuestionId id : questionOrder(Modes{.detailed = true})) {
+    for (QuestionId id : questionOrder(Modes{.all = true})) {
         if (id != QuestionId::fileName)
             expected.push_back(promptHead(questionRow(id)));
     }

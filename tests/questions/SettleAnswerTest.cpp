@@ -52,7 +52,8 @@ TEST(SettleAnswer, KeepsAcceptsOrRefusesUnderTheQuestionsEmptyAnswerRule) {
         settings.lockTimeout = {30, c.lockChanged};
         settings.warnTime.value = 45;
         settings.multiplex.value = 0xC0;
-        SettledAnswer settled = settleAnswer(questionRow(c.id), c.answer, settings);
+        const QuestionRow& row = questionRow(c.id);
+        SettledAnswer settled = settleAnswer(row, c.answer, row.defaultText(settings), settings);
         EXPECT_EQ(settled.outcome, c.outcome);
         EXPECT_EQ(settled.message, c.message);
         if (settled.settled()) {

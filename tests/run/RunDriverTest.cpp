@@ -18,7 +18,7 @@ using test::TestRun;
 TEST(CommandTail, SetsTheModes) {
     struct Case {
         const char* tail;
-        bool detailed;
+        bool all;
         bool master;
     };
     const Case cases[] = {
@@ -29,7 +29,7 @@ TEST(CommandTail, SetsTheModes) {
     };
     for (const auto& c : cases) {
         Modes modes = modesFromCommandTail(c.tail);
-        EXPECT_EQ(modes.detailed, c.detailed) << c.tail;
+        EXPECT_EQ(modes.all, c.all) << c.tail;
         EXPECT_EQ(modes.master, c.master) << c.tail;
     }
 }

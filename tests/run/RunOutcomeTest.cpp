@@ -135,7 +135,7 @@ TEST(RunOutcome, ListsEveryChangedSettingInTheOrderOfTheQuestions) {
     RunOutcome outcome;
     outcome.ending = RunEnding::completed;
     outcome.exitCode = 2;
-    outcome.written = changedSettings(settings);
+    outcome.written = changedSettings(StagedChanges(settings));
     EXPECT_EQ(outcome.written, (std::vector<Q>{Q::lockTimeout, Q::popupPos, Q::hotkey, Q::clock}));
     EXPECT_EQ(outcomeText(outcome, "S.COM"),
               "Completed: lock time-out, pop-up window's position, hotkey and clock interrupt "

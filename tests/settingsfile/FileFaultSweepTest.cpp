@@ -105,18 +105,18 @@ FileStatus SweepFiles::openReadOnly(const std::string& name, std::unique_ptr<Tar
 // A "-all" run that changes every setting.
 std::string allAnswers() {
     using Q = QuestionId;
-    return test::answerKeys({.detailed = true}, {{Q::lockTimeout, "10:00"},
-                                                 {Q::password, "abcd\rabcd"},
-                                                 {Q::warnTime, "09:30"},
-                                                 {Q::warnBeep, "8"},
-                                                 {Q::popup, "y"},
-                                                 {Q::popupPos, "06:02"},
-                                                 {Q::blankTime, "01:00"},
-                                                 {Q::alertBeep, "9"},
-                                                 {Q::hotkey, "ca"},
-                                                 {Q::idleTime, "3"},
-                                                 {Q::multiplex, "cd"},
-                                                 {Q::clock, "h"}});
+    return test::answerKeys({.all = true}, {{Q::lockTimeout, "10:00"},
+                                            {Q::password, "abcd\rabcd"},
+                                            {Q::warnTime, "09:30"},
+                                            {Q::warnBeep, "8"},
+                                            {Q::popup, "y"},
+                                            {Q::popupPos, "06:02"},
+                                            {Q::blankTime, "01:00"},
+                                            {Q::alertBeep, "9"},
+                                            {Q::hotkey, "ca"},
+                                            {Q::idleTime, "3"},
+                                            {Q::multiplex, "cd"},
+                                            {Q::clock, "h"}});
 }
 
 struct SweepResult {

@@ -83,8 +83,12 @@ TEST(DecodeSettings, DisplayFormsOfStoredBytes) {
         std::string (*text)(const SettingsBlock&);
         const char* expected;
     };
-    auto popup = [](const SettingsBlock& s) { return popupText(s.popup.value); };
-    auto clock = [](const SettingsBlock& s) { return clockText(s.clockVector.value); };
+    auto popup = [](const SettingsBlock& s) {
+        return choiceText(FieldId::popup, s.popup.value, true);
+    };
+    auto clock = [](const SettingsBlock& s) {
+        return choiceText(FieldId::clockVector, s.clockVector.value);
+    };
     auto hotkey = [](const SettingsBlock& s) {
         return std::string(hotkeyName(s.hotkeyMask.value));
     };
@@ -150,7 +154,9 @@ TEST(DecodeSettings, LengthAboveFifteenReadsFifteenCharacters) {
     FileStatus status;
     ASSERT_EQ(decodeSettings(file, false, s, status), ReadResult::ok);
     EXPECT_EQ(s.password.value.view(), "abcdefghijklmno");
-    EXPECT_EQ(std::count(file.read.begin(), file.read.end(), 26U), 0);
+    for (unsigned spare : offsets::spareBytes) {
+        EXPECT_EQ(std::count(file.read.begin(), file.read.end(), spare), 0) << spare;
+    }
 }
 
 TEST(DecodeSettings, MismatchStopsAfterTheDate) {

@@ -36,7 +36,7 @@ TEST(CommitChangedSettings, ABlockChangedSinceItWasReadIsNotWrittenOver) {
         changePassword(settings, SecretText("secret\r"));
         file.bytes[c.offset] ^= 1;
         std::vector<std::uint8_t> theirs = file.bytes;
-        FileStatus committed = commitChangedSettings(file, settings);
+        FileStatus committed = commitChanges(file, settings.asRead, StagedChanges(settings));
         EXPECT_EQ(committed.ok(), !c.noticed) << c.what;
         if (c.noticed) {
             EXPECT_EQ(committed.message(),
@@ -58,7 +58,7 @@ TEST(CommitChangedSettings, AFileShortenedSinceItWasReadIsNotWritten) {
         ASSERT_EQ(decodeSettings(file, false, settings, status), ReadResult::ok);
         changePassword(settings, SecretText("secret\r"));
         file.bytes.resize(length);
-        FileStatus committed = commitChangedSettings(file, settings);
+        FileStatus committed = commitChanges(file, settings.asRead, StagedChanges(settings));
         EXPECT_EQ(committed.message(),
                   "File changed by another program since it was read, nothing written")
             << length;

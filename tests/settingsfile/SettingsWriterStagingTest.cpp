@@ -157,7 +157,8 @@ TEST(StageChangedSettings, AnswersBecomeTheirBytes) {
     };
     for (const auto& c : cases) {
         SettingsBlock s = unlockSettings();
-        settleAnswer(questionRow(c.question), c.answer, s);
+        const QuestionRow& row = questionRow(c.question);
+        settleAnswer(row, c.answer, row.defaultText(s), s);
         EXPECT_EQ(staged(s), c.expected) << c.answer;
     }
 }
