@@ -11,12 +11,13 @@ packages=(
   debhelper lintian faketime
   dosbox nasm zip unzip
   emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
+  # The browser tests, in each engine with its driver (tests/web/): Chromium; Firefox over
+  # WebDriver BiDi; WebKitGTK's WebDriver and MiniBrowser on a virtual display in a D-Bus
+  # session of its own. About 1.3 GB together on a bare system.
+  python3 chromium
+  firefox-esr python3-websocket
+  webkit2gtk-driver xvfb dbus-daemon
 )
-# The browser tests (the README's picture, the page, driven by tests/web/devtools.py) need a
-# browser and Python; elsewhere they are skipped without a browser.
-if [[ ${CI:-} == true ]]; then
-  packages+=(chromium python3)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

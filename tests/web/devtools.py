@@ -1,6 +1,6 @@
 """A small driver of headless Chromium over the DevTools protocol, through the browser's
 debugging pipe (file descriptors 3 and 4, one JSON message per NUL-terminated record), with
-nothing but Python's standard library.
+nothing but Python's standard library. Its Page has driver.py's interface, and more.
 
     with Browser() as browser:
         page = browser.open_page(download_folder)
@@ -8,6 +8,7 @@ nothing but Python's standard library.
         page.type_keys(["a", "Enter"])
 """
 
+import base64
 import fcntl
 import json
 import os
@@ -16,11 +17,11 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
+
+from driver import LOCAL_SCHEMES, Missing, ProtocolError, wait_until  # noqa: F401
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"]
-LOCAL_SCHEMES = ("file:", "data:", "blob:")
 
 # The key events of the keys the dialogue reads: Windows virtual key code and DOM code.
 NAMED_KEYS = {
@@ -29,15 +30,8 @@ NAMED_KEYS = {
     "Escape": (27, "Escape", ""),
     "ArrowUp": (38, "ArrowUp", ""),
     "ArrowDown": (40, "ArrowDown", ""),
+    "Tab": (9, "Tab", ""),
 }
-
-
-class Missing(Exception):
-    """Something the tests need is not installed."""
-
-
-class ProtocolError(Exception):
-    pass
 
 
 def find_chromium():
@@ -52,18 +46,6 @@ def find_chromium():
         if found:
             return found
     raise Missing("no browser found (chromium on PATH or SX_CHROMIUM)")
-
-
-def wait_until(condition, what, limit=20.0, step=0.02):
-    """Polls condition() until it gives something true, at most `limit` seconds."""
-    deadline = time.monotonic() + limit
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"waited {limit:.0f} s for {what}")
-        time.sleep(step)
 
 
 class Browser:
@@ -181,11 +163,15 @@ class Browser:
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})
         self.send("Browser.setDownloadBehavior",
                   {"behavior": "allow", "downloadPath": downloads, "eventsEnabled": True})
-        return Page(self, target, session["sessionId"], downloads)
+        page = Page(self, target, session["sessionId"], downloads)
+        # A headless tab has no focus of its own; the page's focus rules need it.
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        return page
 
 
 class Page:
-    """One tab: navigation, keys, files, the page's state, and every request it made."""
+    """One tab: navigation, keys, files, the page's state, every request it made and every
+    error it reported."""
 
     def __init__(self, browser, target, session, downloads):
         self.browser = browser
@@ -195,7 +181,8 @@ class Page:
         self.requests = []  # the URL of every request the page made
         self.finished_downloads = []
         self.exceptions = []
-        for domain in ("Page", "Network", "Runtime", "DOM"):
+        self.console_errors = []
+        for domain in ("Page", "Network", "Runtime", "DOM", "Log"):
             self.send(domain + ".enable")
 
     def send(self, method, params=None):
@@ -217,6 +204,17 @@ class Page:
                 details = params["exceptionDetails"]
                 self.exceptions.append(details.get("exception", {}).get("description")
                                        or details.get("text"))
+            elif method == "Runtime.consoleAPICalled" and params["type"] == "error":
+                self.console_errors.append(" ".join(
+                    str(argument.get("value", argument.get("description")))
+                    for argument in params["args"]))
+            elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
+                self.console_errors.append(params["entry"]["text"])
+
+    def errors(self):
+        """The uncaught exceptions and console errors so far."""
+        self.pump()
+        return self.exceptions + self.console_errors
 
     def foreign_requests(self):
         self.pump()
@@ -246,6 +244,13 @@ class Page:
     def middle(self, selector):
         box = self.send("DOM.getBoxModel", {"nodeId": self.node(selector)})["model"]["content"]
         return (box[0] + box[4]) / 2, (box[1] + box[5]) / 2
+
+    def resize(self, width, height):
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def screenshot(self):
+        return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
 
     def drop_files(self, paths, selector):
         """Drags the files from outside the browser and drops them on the element."""
@@ -289,8 +294,9 @@ class Page:
         for command in posted:
             self.browser.reply(command)
 
+    def download_count(self):
+        self.pump()
+        return len(self.finished_downloads)
+
     def wait_for_download(self, count, limit=20.0):
-        def done():
-            self.pump()
-            return len(self.finished_downloads) >= count
-        wait_until(done, "the download to finish", limit)
+        wait_until(lambda: self.download_count() >= count, "the download to finish", limit)

@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
-"""Whole runs of the web page in headless Chromium against in-memory runs of the same keys.
+"""Whole runs of the web page in a browser engine against in-memory runs of the same keys.
 
-    page_test.py GROUP EXPECTATIONS_PROGRAM PAGE
+    page_test.py ENGINE GROUP EXPECTATIONS_PROGRAM PAGE
 
-GROUP is Runs (every key script, typed key by key once the first screen is drawn),
-KeysFasterThanDrawing (two scripts sent all at once, before the browser has taken the first key,
-as soon as the page has loaded, on a browser slowed down so that they arrive while the page is
-still starting the program) or RunAgain (a second run after "Run again" on the file the first
-one changed). For each run the page's screen must
-equal the in-memory screen cell for cell (character, both colours, cursor), at every mark of
-the script and at the end; its tones and exit code those of the in-memory run; and the file
-it offers to save the bytes that the Unix build's file layer wrote. No page load may request
-anything but file:, data: and blob: URLs. Without a browser the test is skipped (exit code
-77), except under CI (CI=true), where that fails it; so does a missing page, which also fails
-wherever emscripten could build it.
+ENGINE is chromium, firefox or webkit (engines.py). GROUP is Runs (every key script, typed key
+by key once the first screen is drawn), RunAgain (a second run after "Run again" on the file
+the first one changed), Controls (after a run, with Save shown: every control of the bar is
+the element at its middle and a click there does what it says; "Open file..." is reached with
+Tab and opened with Enter) or, in Chromium alone, KeysFasterThanDrawing (two scripts sent all
+at once, before the browser has taken the first key, as soon as the page has loaded, on a
+browser slowed down so that they arrive while the page is still starting the program). For
+each run the page's screen must equal the in-memory screen cell for cell (character, both
+colours, cursor), at every mark of the script and at the end; its tones and exit code those
+of the in-memory run; and the file it offers to save the bytes that the Unix build's file
+layer wrote. No page load may report an error on the console or raise an uncaught exception,
+nor, where the engine shows its requests, request anything but file:, data: and blob: URLs.
+Without the engine the test is skipped (exit code 77), except under CI (CI=true), where that
+fails it; so does a missing page, which also fails wherever emscripten could build it.
 """
 
 import json
@@ -26,9 +29,10 @@ import traceback
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import devtools  # noqa: E402
+import driver  # noqa: E402
+import engines  # noqa: E402
 
-SKIPPED = 77
+SKIPPED = engines.SKIPPED
 SETTLE_LIMIT = 15.0  # seconds the page may take to reach an expected screen
 BURST_SLOWDOWN = 8  # how many times slower the browser runs the page for a burst of keys
 
@@ -123,14 +127,14 @@ def screen_differences(expected, state):
 class CaseRun:
     """One case in a fresh tab of the browser, with its own folders."""
 
-    def __init__(self, browser, page_path, case, burst):
+    def __init__(self, browser, page_path, case, burst, then=None):
         self.case = case
         self.burst = burst
+        self.then = then  # what to check once the runs have ended, if anything
         self.folder = tempfile.mkdtemp(prefix="sxsetup-page-")
         self.downloads = os.path.join(self.folder, "downloads")
         os.mkdir(self.downloads)
         self.page = browser.open_page(self.downloads)
-        self.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
         query = "?args=" + urllib.parse.quote(case["args"]) if case["args"] else ""
         self.url = "file://" + urllib.parse.quote(page_path) + query
         self.failures = []
@@ -156,7 +160,7 @@ class CaseRun:
                 return False
             return not screen_differences(expected, state)
         try:
-            devtools.wait_until(reached, "the expected screen", SETTLE_LIMIT)
+            driver.wait_until(reached, "the expected screen", SETTLE_LIMIT)
         except TimeoutError:
             pass
         return last["state"]
@@ -217,7 +221,7 @@ class CaseRun:
             state = self.state()
             return state and state["exit"] is None and not state["tones"]
         try:
-            devtools.wait_until(fresh, "a fresh run after Run again", SETTLE_LIMIT)
+            driver.wait_until(fresh, "a fresh run after Run again", SETTLE_LIMIT)
         except TimeoutError:
             self.fail("after Run again, #status keeps data-exit or the tone list is not empty")
 
@@ -242,7 +246,8 @@ class CaseRun:
 
     def run(self):
         if self.burst:
-            # A slow machine: the keys arrive while the page is still starting the program.
+            # A slow machine (Chromium's DevTools alone can make one): the keys arrive while
+            # the page is still starting the program.
             self.page.send("Emulation.setCPUThrottlingRate", {"rate": BURST_SLOWDOWN})
         self.page.navigate(self.url)
         if not self.burst:
@@ -254,11 +259,14 @@ class CaseRun:
             if number > 1:
                 self.start_again()
             self.check_run(run, number)
+        if self.then and not self.failures:
+            self.then(self)
         foreign = self.page.foreign_requests()
         if foreign:
             self.fail(f"the page requested more than local URLs: {foreign}")
-        if self.page.exceptions:
-            self.fail(f"uncaught exceptions on the page: {self.page.exceptions}")
+        errors = self.page.errors()
+        if errors:
+            self.fail(f"errors on the page's console or uncaught exceptions: {errors}")
         return self.failures
 
     def wait_for_first_screen(self):
@@ -266,19 +274,122 @@ class CaseRun:
             state = self.state()
             return state and any(row.strip() for row in state["rows"])
         try:
-            devtools.wait_until(drawn, "the first screen", SETTLE_LIMIT)
+            driver.wait_until(drawn, "the first screen", SETTLE_LIMIT)
         except TimeoutError:
-            self.page.pump()
             status = self.page.evaluate("(document.querySelector('#status') || {}).textContent")
-            self.fail(f"the page drew no screen; #status says {status!r}, uncaught exceptions: "
-                      f"{self.page.exceptions}")
+            self.fail(f"the page drew no screen; #status says {status!r}, errors: "
+                      f"{self.page.errors()}")
 
 
-# The cases of each group, and whether their keys go as a burst.
+# The controls of the bar a user clicks (the buttons, the checkbox, the file input's label),
+# shown and enabled, each with whether it is the element at its own middle.
+HIT_TEST = r"""(() => {
+  const file = document.querySelector('#file');
+  return Array.from(document.querySelectorAll('#bar button, #bar input[type=checkbox], ' +
+                                              '#bar label.button'))
+    .filter((control) => !control.disabled && control.getClientRects().length > 0)
+    .map((control) => {
+      const box = control.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return {
+        selector: control.id ? '#' + control.id : '#bar label.button',
+        hit: !!hit && control.contains(hit) && hit !== file,
+        found: hit ? hit.outerHTML.slice(0, 80) : null,
+      };
+    });
+})()"""
+
+# Counts what the file input and the browser's own picker are asked to open, instead of
+# opening them.
+WATCH_OPENING = r"""(() => {
+  const opened = (window.opened = { file: 0, picker: 0 });
+  document.querySelector('#file').addEventListener('click', (event) => {
+    event.preventDefault();
+    opened.file += 1;
+  });
+  window.showOpenFilePicker = () => {
+    opened.picker += 1;
+    return Promise.reject(new DOMException('closed by the test', 'AbortError'));
+  };
+  return true;
+})()"""
+
+# What a click on each control changes; "Run again" goes last, since it starts a run.
+CLICK_CHANGES = {
+    "#save": None,  # a download
+    "#bar label.button": "window.opened.file",
+    "#open-in-place": "window.opened.picker",
+    "#sample": "document.querySelector('#files').textContent",
+    "#all": "document.querySelector('#all').checked",
+    "#again": "document.querySelector('#status').dataset.exit ?? null",
+}
+
+# Tab from a button put before the bar: the file input takes the focus.
+TAB_INTO_BAR = r"""(() => {
+  const before = document.createElement('button');
+  before.id = 'before-bar';
+  document.body.prepend(before);
+  before.focus();
+  return document.activeElement === before;
+})()"""
+
+
+def check_controls(run):
+    """Every control shown is hit at its middle and does what it says when clicked there;
+    "Open file..." is reached with Tab and opened with Enter."""
+    page = run.page
+    if not page.evaluate(SAVE_OFFERED):
+        run.fail("the run ended without Save shown, so not every control is there to test")
+    controls = page.evaluate(HIT_TEST)
+    for control in controls:
+        if not control["hit"]:
+            run.fail(f"{control['selector']}: the element at its middle is {control['found']}")
+        if control["selector"] not in CLICK_CHANGES:
+            run.fail(f"{control['selector']}: no test knows what a click on it does")
+    page.evaluate(WATCH_OPENING)
+    page.evaluate(TAB_INTO_BAR)
+    page.type_keys(["Tab"])
+    focused = page.evaluate("document.activeElement.id")
+    page.evaluate("document.querySelector('#before-bar').remove()")
+    if focused != "file":
+        run.fail(f"Tab from before the bar gives the focus to #{focused}, not to #file")
+    else:
+        page.type_keys(["Enter"])
+        if not wait_for_change(page, "window.opened.file", 0):
+            run.fail("Enter on the focused file input does not open it")
+    shown = [control["selector"] for control in controls]
+    for selector, changed in CLICK_CHANGES.items():
+        if selector not in shown:
+            continue
+        try:
+            if changed is None:
+                count = page.download_count()
+                page.click(selector)
+                page.wait_for_download(count + 1)
+                continue
+            before = page.evaluate(changed)
+            page.click(selector)
+            if not wait_for_change(page, changed, before):
+                run.fail(f"a click on {selector} changes nothing ({changed} stays {before!r})")
+        except (driver.ProtocolError, TimeoutError) as error:
+            run.fail(f"a click on {selector}: {error}")
+
+
+def wait_for_change(page, expression, before):
+    try:
+        return driver.wait_until(lambda: page.evaluate(expression) != before,
+                                 f"{expression} to change", 5)
+    except TimeoutError:
+        return False
+
+
+# The cases of each group, whether their keys go as a burst, and what is checked after them.
 GROUPS = {
-    "Runs": (lambda case: len(case["runs"]) == 1, False),
-    "KeysFasterThanDrawing": (lambda case: case["name"] in ("All", "Normal"), True),
-    "RunAgain": (lambda case: len(case["runs"]) > 1, False),
+    "Runs": (lambda case: len(case["runs"]) == 1, False, None),
+    "KeysFasterThanDrawing": (lambda case: case["name"] in ("All", "Normal"), True, None),
+    "RunAgain": (lambda case: len(case["runs"]) > 1, False, None),
+    # A file of another name than the sample's, so that "New sample file" changes the list.
+    "Controls": (lambda case: case["name"] == "GivenInOtherCase", False, check_controls),
 }
 
 
@@ -290,14 +401,10 @@ def expectations(program, folder):
 
 
 def main():
-    group, program, page_path = sys.argv[1:4]
-    chosen, burst = GROUPS[group]
+    engine_name, group, program, page_path = sys.argv[1:5]
+    chosen, burst, then = GROUPS[group]
+    engine = engines.installed_or_exit(engine_name)
     ci = os.environ.get("CI") == "true"
-    try:
-        devtools.find_chromium()
-    except devtools.Missing as missing:
-        print(("" if ci else "skipped: ") + str(missing) + (", and CI needs one" if ci else ""))
-        return 1 if ci else SKIPPED
     if not os.path.exists(page_path):
         # Where the page can be built (emscripten's emcc is there), a missing one fails.
         buildable = ci or shutil.which("emcc")
@@ -308,12 +415,12 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         cases = [case for case in expectations(program, folder) if chosen(case)]
     failures = []
-    with devtools.Browser() as browser:
+    with engine.Browser() as browser:
         for case in cases:
-            run = CaseRun(browser, os.path.abspath(page_path), case, burst)
+            run = CaseRun(browser, os.path.abspath(page_path), case, burst, then)
             try:
                 found = run.run()
-            except (devtools.ProtocolError, TimeoutError):
+            except (driver.ProtocolError, TimeoutError, OSError):
                 found = [f"{case['name']}: {traceback.format_exc()}"]
             finally:
                 run.close()

@@ -13,7 +13,19 @@
   const touchField = $('touch');
   const note = $('note');
   const pickerButton = $('open-in-place');
-  const sxsetup = (window.sxsetup = { tones: [] });
+  const sxsetup = (window.sxsetup = { tones: [], errors: [] });
+
+  // The page's own record of what went wrong (uncaught exceptions, unhandled rejections and
+  // console errors), made before anything else runs, for test drivers that cannot watch the
+  // browser's console from the start of a load.
+  window.addEventListener('error', (event) => sxsetup.errors.push(String(event.message)));
+  window.addEventListener('unhandledrejection', (event) =>
+    sxsetup.errors.push('Unhandled rejection: ' + event.reason));
+  const consoleError = console.error;
+  console.error = (...parts) => {
+    sxsetup.errors.push(parts.join(' '));
+    consoleError.apply(console, parts);
+  };
 
   // Each row keeps its runs of cells with the same colours and their spans: a row drawn again
   // with the same runs of colours (a typed character, say) only changes the text of the spans
