@@ -1,9 +1,9 @@
 # Packs SXSETUP.EXE as DOS users get software: a ZIP with APPINFO/SXSETUP.LSM (the package's
-# description), BIN/SXSETUP.EXE, DOC/SXSETUP/SXSETUP.TXT (the manual page as plain text in
+# description), BIN/SXSETUP.EXE, DOC/SXSETUP/SXSETUP.TXT (the DOS manual as plain text in
 # code page 437 with CR LF line ends) and DOC/SXSETUP/LICENSE.TXT (the licence, CR LF). Every
 # file carries the date of the newest changelog entry, so that the same sources give the same
 # ZIP.
-#   cmake -DEXE=SXSETUP.EXE -DMANUAL=sxsetup.1 -DLICENSE=LICENSE -DCHANGELOG=debian/changelog
+#   cmake -DEXE=SXSETUP.EXE -DMANUAL=sxsetup-dos.1 -DLICENSE=LICENSE -DCHANGELOG=debian/changelog
 #         -DVERSION=0.1.0 -DSTAGE=folder -DOUT=SXSETUP.ZIP -P DosPackage.cmake
 # The tools are looked for at each packing, so that one installed since configuring is found.
 foreach(tool mandoc iconv zip)
@@ -55,7 +55,10 @@ file(READ ${LICENSE} licence)
 string(REPLACE "\n" "\r\n" licence "${licence}")
 file(WRITE ${STAGE}/DOC/SXSETUP/LICENSE.TXT "${licence}")
 
+# The same modes whatever the umask: the ZIP records them.
 set(members APPINFO/SXSETUP.LSM BIN/SXSETUP.EXE DOC/SXSETUP/LICENSE.TXT DOC/SXSETUP/SXSETUP.TXT)
+list(TRANSFORM members PREPEND ${STAGE}/ OUTPUT_VARIABLE staged)
+file(CHMOD ${staged} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 execute_process(COMMAND touch -t ${stamp} ${members} APPINFO BIN DOC DOC/SXSETUP
                 WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${OUT})

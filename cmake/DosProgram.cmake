@@ -8,6 +8,9 @@ enable_language(ASM)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dos-include/gnu/stubs-32.h CONTENT "")
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/dos-include)
 
+# The grid is all a DOS screen reader reads: the run's announcements compile away, and with
+# them what would make their texts.
+add_compile_definitions(SX_NO_ANNOUNCEMENTS)
 sx_core_for_platform(sx_dos_core)
 
 set(link_script ${PROJECT_SOURCE_DIR}/src/platform/dos/SmallModel.ld)
@@ -31,12 +34,15 @@ add_custom_command(TARGET sxsetup_dos POST_BUILD
 # SXSETUP.ZIP, the package for DOS users (cmake --build --preset dos --target dos-package).
 set(dos_package ${CMAKE_BINARY_DIR}/SXSETUP.ZIP)
 set(packer ${PROJECT_SOURCE_DIR}/cmake/DosPackage.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/ManualPages.cmake)
+set(manual ${CMAKE_BINARY_DIR}/sxsetup-dos.1)
+sx_manual_page(sxsetup-dos.1.in ${manual})
 add_custom_command(OUTPUT ${dos_package}
   COMMAND ${CMAKE_COMMAND} -DEXE=${CMAKE_BINARY_DIR}/SXSETUP.EXE
-          -DMANUAL=${PROJECT_SOURCE_DIR}/man/sxsetup.1 -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+          -DMANUAL=${manual} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
           -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog -DVERSION=${PROJECT_VERSION}
           -DSTAGE=${CMAKE_BINARY_DIR}/package -DOUT=${dos_package} -P ${packer}
-  DEPENDS sxsetup_dos ${CMAKE_BINARY_DIR}/SXSETUP.EXE ${PROJECT_SOURCE_DIR}/man/sxsetup.1
+  DEPENDS sxsetup_dos ${CMAKE_BINARY_DIR}/SXSETUP.EXE ${manual}
           ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/debian/changelog ${packer}
   COMMENT "Packing SXSETUP.ZIP"

@@ -4,22 +4,24 @@ include(GNUInstallDirs)
 
 install(TARGETS sxsetup sxconf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The pages are installed compressed, as Debian keeps them.
+# The pages are made in man/ of the build (with the DOS program's page, which the tests read
+# too) and installed compressed, as Debian keeps them.
+include(${PROJECT_SOURCE_DIR}/cmake/ManualPages.cmake)
 find_program(SX_GZIP gzip REQUIRED)
-set(sx_pages "")
+set(man ${PROJECT_BINARY_DIR}/man)
+sx_manual_page(sxsetup-dos.1.in ${man}/sxsetup-dos.1)
+set(sx_pages ${man}/sxsetup-dos.1)
 foreach(page sxsetup.1 sxconf.1)
-  set(compressed ${PROJECT_BINARY_DIR}/man/${page}.gz)
-  add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page}
-    COMMAND ${SX_GZIP} -9nf ${PROJECT_BINARY_DIR}/man/${page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}
+  sx_manual_page(${page}.in ${man}/${page})
+  add_custom_command(OUTPUT ${man}/${page}.gz
+    COMMAND ${SX_GZIP} -9nkf ${man}/${page}
+    DEPENDS ${man}/${page}
     COMMENT "Compressing the manual page ${page}"
     VERBATIM)
-  list(APPEND sx_pages ${compressed})
+  list(APPEND sx_pages ${man}/${page} ${man}/${page}.gz)
 endforeach()
 add_custom_target(manual_pages ALL DEPENDS ${sx_pages})
-install(FILES ${sx_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${man}/sxsetup.1.gz ${man}/sxconf.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES ${PROJECT_SOURCE_DIR}/completion/sxconf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

@@ -31,7 +31,7 @@ add_custom_command(OUTPUT ${shell}
   COMMAND ${SX_PYTHON} ${web}/make_page_shell.py --template ${web}/shell.html
           --style ${web}/page.css --script ${web}/page.js --font ${SX_WEB_FONT}
           --licence ${SX_WEB_FONT_LICENCE} --node ${SX_NODE} --assets $<TARGET_FILE:page_assets>
-          --out ${shell}
+          --version ${PROJECT_VERSION} --out ${shell}
   DEPENDS ${web}/make_page_shell.py ${web}/shell.html ${web}/page.css ${web}/page.js page_assets
   COMMENT "Making the page's shell with its font, styles and script"
   VERBATIM)

@@ -24,13 +24,16 @@ trap 'rm -rf "$tmp"' EXIT
 source_dir=$tmp/sxsetup-$version
 mkdir "$source_dir"
 # The files of the checkout (tracked or new, not ignored), or the whole tree without builds.
+# The copy gets the modes u=rw,go=r (and x where the file had it) whatever the umask, and
+# the time of copying, which dpkg-source turns into the changelog's (SOURCE_DATE_EPOCH).
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard --deduplicate |
     while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
-    tar --null -T - -cf - | tar -C "$source_dir" -xf -
+    tar --null -T - -cf - | tar -C "$source_dir" -xmf -
 else
-  tar --exclude=./build --exclude=./scratch -cf - . | tar -C "$source_dir" -xf -
+  tar --exclude=./build --exclude=./scratch -cf - . | tar -C "$source_dir" -xmf -
 fi
+chmod -R u=rwX,go=rX "$source_dir"
 
 jobs=$(nproc)
 ((jobs <= 8)) || jobs=8

@@ -20,7 +20,7 @@ if [[ $# -eq 0 ]]; then
     git clang libclang-rt-14-dev
     locales
     man-db groff-base mandoc jq dpkg-dev file
-    debhelper lintian
+    debhelper lintian faketime
     dosbox nasm zip unzip
     emscripten node-acorn python3-fonttools python3-brotli fonts-dejavu-core
     # The browser tests, in each engine with its driver (tests/web/): Chromium; Firefox over

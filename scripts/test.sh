@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds SXSetup for Unix with warnings as errors (and the DOS program and the web page with
 # it) and runs every test, then again under AddressSanitizer and UndefinedBehaviorSanitizer;
-# builds the release preset alone and the Debian package (checked by lintian, and installed and
-# removed again as root in CI); then fuzzes whole sessions for a minute.
+# builds the release preset alone, the DOS program, its ZIP and the page twice (the same bytes
+# from two folders at two clock times) and the Debian package (checked by lintian, and
+# installed and removed again as root in CI); then fuzzes whole sessions for a minute.
 #
 # Each stage writes its whole output to build/test-logs/ and prints one line: its result and
 # time, with ctest's closing line and the tests that did not run. A failing stage prints what
@@ -100,6 +101,7 @@ stage "ci tests" test_preset ci
 stage "asan build" build_preset asan
 stage "asan tests" test_preset asan
 stage "release preset" tests/package/release_build_test.sh "$top"
+stage "reproducible" scripts/release.sh --check-dos-web
 stage "Debian package" debian_package
 stage "package install" install_package
 stage "fuzz build" build_preset fuzz

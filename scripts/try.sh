@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds SXSetup, writes a fresh sample program file into a new scratch folder and starts
-# SXSetup there. Arguments are passed on (for example -all).
+# SXSetup there. Arguments are passed on (for example -all). Ends with sxsetup's exit code.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" --programs
@@ -15,3 +15,4 @@ cd "$scratch"
 status=0
 "$top/build/default/src/run/sxsetup" "$@" || status=$?
 echo "SXSetup ended with exit code $status; the file is $scratch/Sentinex.com"
+exit "$status"

@@ -5,6 +5,7 @@
 #include "screen/ColourScheme.h"
 #include "screen/ErrorLine.h"
 #include "screen/ScreenLayout.h"
+#include "screen/SpokenText.h"
 
 namespace sx {
 namespace {
@@ -34,17 +35,25 @@ void ScreenAnswers::begin(const QuestionRow& question) {
 std::optional<std::string> ScreenAnswers::answer(const QuestionRow& question,
                                                  std::string_view defaultText) {
     drawPrompt(question, defaultText);
+    announcements_.asking(
+        Asking::question,
+        [&] { return spokenLine(question.prompt) + " (" + std::string(defaultText) + ")"; },
+        [&] { return helpWords(question.help); });
     std::optional<SecretText> line = readField(layout::inputColumn, question.maxLength, false);
     return line ? std::optional<std::string>(line->view()) : std::nullopt;
 }
 
 std::optional<SecretText> ScreenAnswers::passwordAnswer(PasswordStep step) {
     drawPasswordPrompt(step);
+    announcements_.asking(
+        Asking::passwordStep, [&] { return spokenLine(passwordPromptText(step, masterMode_)); },
+        [] { return helpWords(questionRow(QuestionId::password).help); });
     return readField(layout::passwordInputColumn, longestPasswordAnswer, true);
 }
 
 bool ScreenAnswers::refused(std::string_view message) {
     showError(console_, message);
+    announcements_.alert([&] { return spokenLine(message); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcer.h"
 #include "platform/Console.h"
 #include "questions/AnswerSource.h"
 #include "screen/HelpPane.h"
@@ -14,12 +15,13 @@ class ScreenAnswers : public AnswerSource {
 public:
     // masterMode: the password prompts name the master password.
     ScreenAnswers(Console& console, LineEditor& editor, HelpPane& pane, SummaryPanel& summary,
-                  bool masterMode)
+                  bool masterMode, Announcements announcements = {})
         : console_(console),
           editor_(editor),
           pane_(pane),
           summary_(summary),
-          masterMode_(masterMode) {}
+          masterMode_(masterMode),
+          announcements_(announcements) {}
 
     void begin(const QuestionRow& question) override;
     std::optional<std::string> answer(const QuestionRow& question,
@@ -39,6 +41,7 @@ private:
     HelpPane& pane_;
     SummaryPanel& summary_;
     bool masterMode_;
+    [[no_unique_address]] Announcements announcements_;
 };
 
 }  // namespace sx

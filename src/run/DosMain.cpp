@@ -20,7 +20,8 @@ bool asksForUsage(std::string_view tail) {
 // Prints the usage on standard output, each line ended with CR LF as DOS text is.
 void printUsage() {
     constexpr std::uint16_t standardOutput = 1;
-    std::string usage = sx::setupUsage("SXSETUP");
+    std::string usage = sx::setupUsage(
+        "SXSETUP", "See SXSETUP.TXT for the keys, the questions and the exit codes.\n");
     for (std::size_t at = usage.find('\n'); at != std::string::npos;
          at = usage.find('\n', at + 2)) {
         usage.insert(at, 1, '\r');

@@ -13,15 +13,16 @@ inline constexpr std::string_view copyrightNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-// sxsetup's usage, under the name by which its system starts it ("sxsetup", "SXSETUP").
-inline std::string setupUsage(std::string_view programName) {
+// sxsetup's usage, under the name by which its system starts it ("sxsetup", "SXSETUP"), with
+// its system's last line: what the program needs there and where its manual is.
+inline std::string setupUsage(std::string_view programName, std::string_view systemLine) {
     std::string usage = "Usage: ";
     usage += programName;
     usage +=
         " [-all]\n"
         "Asks for a Sentinex program file's settings and writes the changed ones.\n"
-        "  -all    ask every question, not only the lock time-out and the password\n"
-        "Needs a terminal of at least 80 x 24; see sxsetup(1).\n";
+        "  -all    ask every question, not only the lock time-out and the password\n";
+    usage += systemLine;
     return usage;
 }
 

@@ -25,6 +25,7 @@ struct RunContext {
           keyboard(platform.keyboard),
           tones(platform.tones),
           files(platform.files),
+          announcements(platform.announcements),
           modes(runModes),
           pane(console),
           editor(console, keyboard, tones, pane),
@@ -45,6 +46,7 @@ struct RunContext {
     Keyboard& keyboard;
     ToneGenerator& tones;
     FileSystem& files;
+    [[no_unique_address]] Announcements announcements;
     Modes modes;
     HelpPane pane;
     LineEditor editor;

@@ -16,6 +16,7 @@
 #include "screen/Frame.h"
 #include "screen/ScreenLayout.h"
 #include "screen/ShortenedText.h"
+#include "screen/SpokenText.h"
 #include "settingsfile/SettingsWriter.h"
 
 namespace sx {
@@ -35,6 +36,9 @@ std::string defaultFileName() {
 // file name the name as shown.
 Asked askFileName(RunContext& run) {
     drawFileQuestion(run.console, defaultFileName());
+    run.announcements.asking(
+        Asking::question, [] { return fileQuestionText(defaultFileName()); },
+        [] { return helpWords(questionRow(QuestionId::fileName).help); });
     std::optional<SecretText> answer = run.editor.readLine(0, false);
     if (!answer) {
         return Asked::exhausted;
@@ -69,6 +73,7 @@ int fatalReport(RunContext& run, const FileStatus& error) {
     bool namesFile =
         !run.shownFileName.empty() && place.find(run.shownFileName) != std::string::npos;
     showFatalReport(run.console, error.cause(), place, !namesFile);
+    run.announcements.alert([&] { return fatalReportText(error.cause(), place); });
     run.outcome.ending = RunEnding::failed;
     run.outcome.failure = FileStatus(error.cause(), place);
     run.target.reset();
@@ -132,7 +137,8 @@ int runQuestionsAndWrite(RunContext& run) {
     if (int exitCode = 0; !openAndRead(run, exitCode)) {
         return exitCode;
     }
-    ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master);
+    ScreenAnswers typed(run.console, run.editor, run.pane, run.summary, run.modes.master,
+                        run.announcements);
     Asked asked = askQuestions(questionOrder(run.modes), run.modes, run.settings, typed);
     if (asked != Asked::settled) {
         return endAt(run, asked);

@@ -43,7 +43,7 @@ int complain(const std::string& message) {
 std::string noticeAskedFor(int argc, char** argv) {
     std::string_view only = argc == 2 ? argv[1] : "";
     if (only == "--help") {
-        return sx::setupUsage("sxsetup");
+        return sx::setupUsage("sxsetup", "Needs a terminal of at least 80 x 24; see sxsetup(1).\n");
     }
     if (only == "--version") {
         return "sxsetup " SX_VERSION "\n" + std::string(sx::copyrightNotice);

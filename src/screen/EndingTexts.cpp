@@ -47,6 +47,8 @@ void showAbandonLine(Console& console, HelpPane& pane) {
 
 namespace {
 
+constexpr std::string_view keyPrompt = "Hit any key to return to system";
+
 // The place in `room` columns; a shortened one that begins inside a word, with `wholeWords`,
 // begins at the next blank instead.
 std::string fittedPlace(const std::string& place, std::size_t room, bool wholeWords) {
@@ -77,7 +79,11 @@ void showFatalReport(Console& console, const std::string& cause, const std::stri
     console.print(message, true);
     console.print(std::string(Console::columns, ' '));
     console.moveTo(layout::keyPromptRow, 1);
-    console.print("Hit any key to return to system");
+    console.print(keyPrompt);
+}
+
+std::string fatalReportText(const std::string& cause, const std::string& place) {
+    return cause + " " + place + ". " + std::string(keyPrompt);
 }
 
 }  // namespace sx

@@ -21,5 +21,7 @@ void showAbandonLine(Console& console, HelpPane& pane);
 // does not name the file, it loses whole words only), the key prompt below.
 void showFatalReport(Console& console, const std::string& cause, const std::string& place,
                      bool wholeWords);
+// The fatal report as a screen reader is told it: the cause, the whole place, the key prompt.
+std::string fatalReportText(const std::string& cause, const std::string& place);
 
 }  // namespace sx

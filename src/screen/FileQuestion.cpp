@@ -18,6 +18,10 @@ void blankRow(Console& console, int row) {
 
 }  // namespace
 
+std::string fileQuestionText(std::string_view defaultName) {
+    return "Copy of " + std::string(productName) + " to patch? (" + std::string(defaultName) + ")";
+}
+
 void drawFileQuestion(Console& console, std::string_view defaultName) {
     console.moveTo(layout::fileQuestionRow, 1);
     use(console, colours::prompt);

@@ -379,7 +379,7 @@ TEST(DosStartTest, SlashQuestionMarkPrintsTheUsageAndEndsWithZero) {
         "Usage: SXSETUP [-all]\r\n"
         "Asks for a Sentinex program file's settings and writes the changed ones.\r\n"
         "  -all    ask every question, not only the lock time-out and the password\r\n"
-        "Needs a terminal of at least 80 x 24; see sxsetup(1).\r\n";
+        "See SXSETUP.TXT for the keys, the questions and the exit codes.\r\n";
     EXPECT_EQ(readBytes(folder / "OUT.TXT"), Bytes(usage.begin(), usage.end()));
     EXPECT_EQ(observedExitCode(folder), 0);
 }

@@ -42,6 +42,11 @@ entered=$(field Entered-date)
   fail "the LSM's Entered-date is no YYYY-MM-DD date: $entered"
 ! grep -v -E '^(Begin3|End|[A-Z][a-z-]+: +.+)$' "$tmp/lsm" | grep . || fail "the LSM has stray lines"
 grep -q '^SXSETUP(1)' "$manual" && grep -q '^NAME' "$manual" || fail "the manual has no page heading"
+grep -q '^EXIT CODES' "$manual" && grep -q 'IF ERRORLEVEL 255' "$manual" ||
+  fail "the manual does not tell the exit codes as IF ERRORLEVEL reads them"
+# It is the DOS program's manual: nothing of terminals, locales, Unix calls or man pages.
+! grep -n -i -E '\<term\>|terminal|locale|LC_|LANG|NO_COLOR|flock|signal|SIG[A-Z]|sxconf|Unix|man page|manual page|cmake|\(2\)' "$manual" |
+  head -3 | grep . || fail "the DOS manual speaks of another system"
 
 # A run as after unpacking: the program from the package, a sample file in another folder.
 mkdir "$tmp/WORK"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Lints both manual pages with mandoc and man, and checks the sections that tell a user what
-# the programs read and take. Arguments: the folder of the pages, the built sxconf.
+# Lints the manual pages as the build makes them (with the DOS program's, which SXSETUP.ZIP
+# carries) with mandoc and man, and checks the sections that tell a user what the programs read
+# and take. Arguments: the folder of the built pages, the built sxconf.
 set -euo pipefail
 pages=$1
 sxconf=$2
 fail() { echo "$*"; exit 1; }
 
-for page in "$pages"/sxsetup.1 "$pages"/sxconf.1; do
+for page in "$pages"/sxsetup.1 "$pages"/sxconf.1 "$pages"/sxsetup-dos.1; do
   lint=$(mandoc -T lint -W style "$page" 2>&1) || true
   [[ -z $lint ]] || fail "mandoc: $lint"
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l "$page" 2>&1 >/dev/null) ||

@@ -1,51 +1,21 @@
-// The manual pages list the settings as the question table has them: a setting added to the
-// table and missing from a page, or listed out of turn, fails here.
+// The manual pages (sxconf(1), sxsetup(1) and the DOS program's SXSETUP.TXT) list the settings
+// as the question table has them: a setting added to the table and missing from a page, or
+// listed out of turn, fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "questions/QuestionTable.h"
+#include "support/ManualPage.h"
 
 namespace sx {
 namespace {
 
-std::vector<std::string> pageLines(const std::string& page) {
-    std::ifstream in(std::string(SX_MAN_DIR) + "/" + page);
-    EXPECT_TRUE(in) << page;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Roff's escaped hyphen as the reader sees it.
-std::string unescaped(std::string text) {
-    for (std::size_t at; (at = text.find("\\-")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
-// The words that stand in bold at the head of each .TP item from the line `from` on, up to the
-// next section heading.
-std::vector<std::string> itemHeads(const std::vector<std::string>& lines, const std::string& from) {
-    std::vector<std::string> heads;
-    std::size_t at = 0;
-    while (at < lines.size() && lines[at] != from)
-        ++at;
-    EXPECT_LT(at, lines.size()) << from;
-    for (++at; at + 1 < lines.size() && lines[at].rfind(".SH", 0) != 0; ++at) {
-        if (lines[at] != ".TP")
-            continue;
-        const std::string& head = lines[at + 1];
-        std::size_t space = head.find(' ');
-        heads.push_back(unescaped(head.substr(space + 1)));
-    }
-    return heads;
-}
+using test::itemHeads;
+using test::manualPageLines;
 
 TEST(SettingsDocs, SxconfSettingsSectionNamesEverySettingInTableOrderNamedAloneLast) {
     std::vector<std::string> expected;
@@ -62,7 +32,7 @@ TEST(SettingsDocs, SxconfSettingsSectionNamesEverySettingInTableOrderNamedAloneL
     }
     expected.insert(expected.end(), alone.begin(), alone.end());
     std::vector<std::string> names;
-    for (const std::string& head : itemHeads(pageLines("sxconf.1"), ".SH SETTINGS")) {
+    for (const std::string& head : itemHeads(manualPageLines("sxconf.1"), ".SH SETTINGS")) {
         std::size_t end = head.find('=');
         names.push_back(end == std::string::npos ? head : head.substr(0, end + 1));
     }
@@ -72,12 +42,12 @@ TEST(SettingsDocs, SxconfSettingsSectionNamesEverySettingInTableOrderNamedAloneL
 TEST(SettingsDocs, SxconfShowListsEveryMemberInTheDialoguesOrder) {
     std::string list;
     bool inList = false;
-    for (const std::string& line : pageLines("sxconf.1")) {
+    for (const std::string& line : manualPageLines("sxconf.1")) {
         if (line.rfind(".BR file ", 0) == 0)
             inList = true;
         if (!inList)
             continue;
-        list += unescaped(line) + " ";
+        list += test::unescapedRoff(line) + " ";
         if (line.back() == '.')
             break;
     }
@@ -123,19 +93,21 @@ std::string promptHead(const QuestionRow& row) {
     return text;
 }
 
-TEST(SettingsDocs, SxsetupListsEveryQuestionOfAnAllRunInOrder) {
+TEST(SettingsDocs, SxsetupAndDosManualsListEveryQuestionOfAnAllRunInOrder) {
     std::vector<std::string> expected;
     for (QuestionId id : questionOrder(Modes{.all = true})) {
         if (id != QuestionId::fileName)
             expected.push_back(promptHead(questionRow(id)));
     }
-    std::vector<std::string> heads;
-    for (const std::string& head : itemHeads(pageLines("sxsetup.1"), "in this order:")) {
-        heads.push_back(head);
-        if (heads.size() == expected.size())
-            break;
+    for (const char* page : {"sxsetup.1", "sxsetup-dos.1"}) {
+        std::vector<std::string> heads;
+        for (const std::string& head : itemHeads(manualPageLines(page), "in this order:")) {
+            heads.push_back(head);
+            if (heads.size() == expected.size())
+                break;
+        }
+        EXPECT_EQ(heads, expected) << page;
     }
-    EXPECT_EQ(heads, expected);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes the page's shell for emcc: the template with its styles (the PC palette and a CP437
-subset of the font, as WOFF2 inside a data URL), its script and the font's licence notice in
-place. The glyph list and the palette come from the program's tables, printed by page_assets."""
+subset of the font, as WOFF2 inside a data URL), its script, the version and the font's licence
+notice in place. The glyph list and the palette come from the program's tables, printed by
+page_assets."""
 import argparse
 import base64
 import html
@@ -17,13 +18,15 @@ def tool_output(node, assets, what):
 
 
 def font_woff2(ttf, code_points):
+    """The subset as WOFF2; the same bytes for the same font whenever it is made: the head
+    table keeps the font's own time stamps rather than getting the time of the making."""
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = []
     options.hinting = False
     options.drop_tables += ["FFTM"]
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
-    font = TTFont(ttf)
+    font = TTFont(ttf, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=code_points)
     subsetter.subset(font)
@@ -44,7 +47,8 @@ def licence_notice(copyright_file):
 
 def main():
     parser = argparse.ArgumentParser()
-    for name in ("template", "style", "script", "font", "licence", "node", "assets", "out"):
+    names = ("template", "style", "script", "font", "licence", "node", "assets", "version", "out")
+    for name in names:
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -54,6 +58,7 @@ def main():
     style = open(args.style, encoding="utf-8").read().replace("@FONT_WOFF2@", woff2)
     style += tool_output(args.node, args.assets, "palette")
     page = open(args.template, encoding="utf-8").read()
+    page = page.replace("@PAGE_VERSION@", args.version)
     page = page.replace("@PAGE_STYLE@", style.strip())
     page = page.replace("@PAGE_SCRIPT@", open(args.script, encoding="utf-8").read().strip())
     page = page.replace("@FONT_LICENCE@", html.escape(licence_notice(args.licence)))

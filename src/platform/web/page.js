@@ -10,7 +10,10 @@
   const allSwitch = $('all');
   const saveButton = $('save');
   const againButton = $('again');
+  const display = $('display');
+  const field = $('field');
   const touchField = $('touch');
+  const passwordField = $('password');
   const note = $('note');
   const pickerButton = $('open-in-place');
   const sxsetup = (window.sxsetup = { tones: [], errors: [] });
@@ -134,6 +137,7 @@
   }
 
   async function nextKey() {
+    speak();
     const key = keys.length > 0 ? keys.shift() : await new Promise((r) => (keyWaiter = r));
     await fileReads;
     return key;
@@ -166,13 +170,78 @@
     }
   }
 
-  // The hidden field that brings up a touch screen's keyboard. It holds one blank, so that
-  // Backspace in a field that looks empty still deletes something and is heard. Text counts
-  // once it is committed, each character once: an insertion outside a composition, or what a
-  // composition (an IME's, a phone keyboard's word) ends with.
-  function resetTouchField() {
-    touchField.value = ' ';
-    touchField.setSelectionRange(1, 1);
+  // The element that takes the keys: the native password field during the password steps
+  // (which tells a screen reader to speak no typed character), the native field that brings up
+  // a touch screen's keyboard once the screen was touched, else #field, which is no native text
+  // field (a native one's caret costs the page a frame each blink). The others are out of the
+  // tab order and of the accessibility tree.
+  const keyTakers = [field, touchField, passwordField];
+  let touched = false;
+  let secret = false;
+  let keyTaker = field;
+
+  function takeKeys() {
+    const next = secret ? passwordField : touched ? touchField : field;
+    if (next === keyTaker) {
+      return;
+    }
+    const hadFocus = keyTakers.includes(document.activeElement);
+    for (const element of keyTakers) {
+      element.tabIndex = element === next ? 0 : -1;
+      element.toggleAttribute('aria-hidden', element !== next);
+    }
+    keyTaker = next;
+    if (hadFocus) {
+      focusKeys();
+    }
+  }
+
+  function focusKeys() {
+    keyTaker.focus({ preventScroll: true });
+  }
+
+  // What a screen reader hears: the field is named by the question it asks (with its current
+  // value) and described by its help text; a new question is announced politely, a password
+  // step, a refused answer, the fatal report and how the run ended assertively. What the run
+  // tells between two keys is announced together once it waits for the next key; each live
+  // region holds only the latest announcement.
+  const spoken = $('spoken');
+  const alerted = $('alerted');
+  let lastAsked = '';
+  let polite = '';
+  let assertive = [];
+
+  function asking(question, help, isSecret) {
+    for (const element of keyTakers) {
+      element.setAttribute('aria-label', question);
+    }
+    $('question-help').textContent = help;
+    if (question !== lastAsked) {
+      isSecret ? assertive.push(question) : (polite = question);
+      lastAsked = question;
+    }
+    secret = isSecret;
+    takeKeys();
+  }
+
+  function speak() {
+    if (polite || assertive.length > 0) {
+      spoken.textContent = polite;
+      alerted.textContent = assertive.join(' ');
+      polite = '';
+      assertive = [];
+    }
+  }
+
+  // The native fields that an on-screen keyboard types into: the hidden field that brings it
+  // up, and the password field. The hidden field holds one blank (the password field too once
+  // the screen was touched), so that Backspace in a field that looks empty still deletes
+  // something and is heard. Text counts once it is committed, each character once: an
+  // insertion outside a composition, or what a composition (an IME's, a phone keyboard's word)
+  // ends with.
+  function resetTyping(typing) {
+    typing.value = typing === touchField || touched ? ' ' : '';
+    typing.setSelectionRange(typing.value.length, typing.value.length);
   }
 
   function typeText(text) {
@@ -181,7 +250,7 @@
     }
   }
 
-  function onTouchInput(event) {
+  function onTypedInput(event) {
     if (event.isComposing) {
       return;
     }
@@ -193,7 +262,7 @@
                running) {
       pushKey(13);
     }
-    resetTouchField();
+    resetTyping(event.target);
   }
 
   // Tones: square waves one after another; while more than one is still waiting to sound, a
@@ -337,7 +406,7 @@
       return;  // the picker was closed
     }
     giveFiles(await Promise.all(picked.map((handle) => handle.getFile())), picked);
-    screen.focus();
+    focusKeys();
   }
 
   // What comes in a drop: its files, and a note for a folder among them.
@@ -417,6 +486,7 @@
     againButton.disabled = true;
     sxsetup.tones = [];
     delete status.dataset.exit;
+    spoken.textContent = alerted.textContent = lastAsked = '';
     runText = 'Running: type into the screen above.';
     showStatus();
     note.textContent = '';
@@ -454,6 +524,10 @@
     runText = text;
     showStatus();
     status.dataset.exit = exitCode;
+    secret = false;
+    takeKeys();
+    assertive.push(status.textContent);
+    speak();
     againButton.disabled = false;
   }
 
@@ -509,25 +583,83 @@
     }
   }
 
-  screen.addEventListener('keydown', onKeyDown);
+  // An on-screen keyboard covers part of the window and leaves the layout as it was: the page
+  // then scrolls so that the field's row and the status line stay in view. The text keeps its
+  // size, and a pinch zoom (a scale above 1) is the user's to move.
+  function keepFieldInView() {
+    const view = window.visualViewport;
+    if (view.scale > 1.001) {
+      return;
+    }
+    const fieldRow = rows[Number(screen.dataset.cursorRow) - 1].getBoundingClientRect();
+    const bottom = Math.max(status.getBoundingClientRect().bottom, fieldRow.bottom);
+    const shift = Math.min(bottom - (view.offsetTop + view.height), fieldRow.top - view.offsetTop);
+    if (shift > 0 || window.scrollY > 0) {
+      window.scrollBy(0, Math.max(shift, -window.scrollY));
+    }
+  }
+
+  // Some engines (WebKit) round each glyph's advance to whole pixels, which can make 80 of them
+  // wider than the font's size says: the grid then shrinks until it fits again. This runs only
+  // when the room for the grid changes.
+  const room = $('fit');
+
+  function shrinkToFit() {
+    display.style.removeProperty('--shrink');
+    let shrink = 1;
+    for (let tries = 0; tries < 4; ++tries) {
+      const space = room.getBoundingClientRect();
+      const grid = screen.getBoundingClientRect();
+      const over = Math.max(grid.width / space.width, grid.height / space.height);
+      if (over <= 1) {
+        return;
+      }
+      shrink *= 0.999 / over;
+      display.style.setProperty('--shrink', String(shrink));
+    }
+  }
+
+  new ResizeObserver(shrinkToFit).observe(room);
+  document.fonts.ready.then(shrinkToFit);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', keepFieldInView);
+  }
+  display.addEventListener('keydown', onKeyDown);
+  // A touch on the screen brings up the on-screen keyboard by focusing a native field; the
+  // browser's own handling of the touch would then move the focus away from it again.
   screen.addEventListener('pointerdown', (event) => {
     startAudio();
-    if (event.pointerType === 'touch') {
-      touchField.focus();
+    touched = event.pointerType === 'touch';
+    takeKeys();
+    if (touched) {
+      event.preventDefault();
+      focusKeys();
     }
   });
-  touchField.addEventListener('keydown', onKeyDown);
-  touchField.addEventListener('compositionend', (event) => {
-    typeText(event.data || '');
-    resetTouchField();
-  });
-  touchField.addEventListener('input', onTouchInput);
-  touchField.addEventListener('focus', resetTouchField);  // the caret after the blank
-  resetTouchField();
+  screen.addEventListener('click', focusKeys);
+  // The keys that on-screen keyboards lack, as buttons that leave the focus where it is.
+  for (const button of $('keys').children) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      startAudio();
+      if (running) {
+        pushKey(Number(button.dataset.key));
+      }
+    });
+  }
+  for (const typing of [touchField, passwordField]) {
+    typing.addEventListener('compositionend', (event) => {
+      typeText(event.data || '');
+      resetTyping(typing);
+    });
+    typing.addEventListener('input', onTypedInput);
+    typing.addEventListener('focus', () => resetTyping(typing));  // the caret after the blank
+    resetTyping(typing);
+  }
   $('file').addEventListener('change', (event) => {
     giveFiles(event.target.files);
     event.target.value = '';
-    screen.focus();
+    focusKeys();
   });
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
@@ -538,7 +670,7 @@
     note.textContent = '';
     // A sample file is a few KB: the limit leaves it out of the count.
     fileReads = fileReads.then(() => holdFile('Sentinex.com', Module._sx_add_sample(), 0));
-    screen.focus();
+    focusKeys();
   });
   window.addEventListener('beforeunload', (event) => {
     if (unsaved()) {
@@ -548,7 +680,7 @@
   });
   allSwitch.addEventListener('change', () => {
     setAll(allSwitch.checked);
-    screen.focus();
+    focusKeys();
     if (running) {
       // The run ends as abandoned, before the keys still waiting; the next starts at once.
       keys.length = 0;
@@ -563,10 +695,10 @@
   }
   againButton.addEventListener('click', () => {
     startRun();
-    screen.focus();
+    focusKeys();
   });
 
-  screen.focus();
+  focusKeys();
   window.Module = {
     onRuntimeInitialized: () => {
       allSwitch.checked = asksEveryQuestion(tail);
@@ -584,6 +716,8 @@
       againButton.disabled = false;
     },
     page: {
+      asking,
+      alert: (text) => assertive.push(text),
       offer,
       drawRow,
       placeCursor,
