@@ -15,7 +15,7 @@ import tempfile
 import threading
 
 import driver
-from driver import Missing, ProtocolError, wait_until
+from driver import Missing, ProtocolError
 
 try:
     import websocket
@@ -47,16 +47,8 @@ def find_firefox():
     """The browser named by SX_FIREFOX, else firefox-esr or firefox on the PATH."""
     if websocket is None:
         raise Missing("python3-websocket is not installed (for Firefox's WebDriver BiDi)")
-    named = os.environ.get("SX_FIREFOX")
-    if named:
-        if not shutil.which(named):
-            raise Missing(f"SX_FIREFOX names no program: {named}")
-        return shutil.which(named)
-    for name in ("firefox-esr", "firefox"):
-        found = shutil.which(name)
-        if found:
-            return found
-    raise Missing("no Firefox found (firefox-esr on PATH or SX_FIREFOX)")
+    return driver.find_program("SX_FIREFOX", ("firefox-esr", "firefox"),
+                               "no Firefox found (firefox-esr on PATH or SX_FIREFOX)")
 
 
 class Browser:
@@ -185,8 +177,10 @@ class Browser:
         return tab
 
 
-class Tab:
+class Tab(driver.FolderDownloads):
     """One tab of the session, with what it logged, requested and downloaded."""
+
+    unfinished = UNFINISHED
 
     def __init__(self, browser, context, downloads):
         self.browser = browser
@@ -194,7 +188,6 @@ class Tab:
         self.downloads = downloads
         self.requests = []
         self.logged_errors = []
-        self.finished_downloads = 0
 
     def send(self, method, params):
         return self.browser.send(method, dict(params, context=self.context))
@@ -253,15 +246,6 @@ class Tab:
         self.send("input.performActions", {"actions": [
             {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
              "actions": moves}]})
-
-    def download_count(self):
-        """Moves each finished download from the browser's download folder to this tab's."""
-        self.finished_downloads += driver.move_downloads(self.browser.saved, self.downloads,
-                                                         UNFINISHED)
-        return self.finished_downloads
-
-    def wait_for_download(self, count, limit=20.0):
-        wait_until(lambda: self.download_count() >= count, "the download to finish", limit)
 
     def errors(self):
         self.pump()

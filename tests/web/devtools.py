@@ -18,7 +18,8 @@ import subprocess
 import tempfile
 import threading
 
-from driver import LOCAL_SCHEMES, Missing, ProtocolError, wait_until  # noqa: F401
+from driver import (LOCAL_SCHEMES, Downloads, Missing, ProtocolError,  # noqa: F401
+                    find_program, wait_until)
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"]
@@ -36,16 +37,8 @@ NAMED_KEYS = {
 
 def find_chromium():
     """The browser named by SX_CHROMIUM, else the first one on the PATH."""
-    named = os.environ.get("SX_CHROMIUM")
-    if named:
-        if not shutil.which(named):
-            raise Missing(f"SX_CHROMIUM names no program: {named}")
-        return shutil.which(named)
-    for name in ("chromium", "chromium-browser", "google-chrome"):
-        found = shutil.which(name)
-        if found:
-            return found
-    raise Missing("no browser found (chromium on PATH or SX_CHROMIUM)")
+    return find_program("SX_CHROMIUM", ("chromium", "chromium-browser", "google-chrome"),
+                        "no browser found (chromium on PATH or SX_CHROMIUM)")
 
 
 class Browser:
@@ -169,7 +162,7 @@ class Browser:
         return page
 
 
-class Page:
+class Page(Downloads):
     """One tab: navigation, keys, files, the page's state, every request it made and every
     error it reported."""
 
@@ -318,6 +311,3 @@ class Page:
     def download_count(self):
         self.pump()
         return len(self.finished_downloads)
-
-    def wait_for_download(self, count, limit=20.0):
-        wait_until(lambda: self.download_count() >= count, "the download to finish", limit)

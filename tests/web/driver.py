@@ -67,6 +67,42 @@ def wait_until(condition, what, limit=20.0, step=0.02):
         time.sleep(step)
 
 
+def find_program(variable, names, missing):
+    """The program that the environment variable names, else the first of names on the PATH;
+    Missing with the text `missing` when there is none."""
+    named = os.environ.get(variable)
+    if named:
+        found = shutil.which(named)
+        if not found:
+            raise Missing(f"{variable} names no program: {named}")
+        return found
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    raise Missing(missing)
+
+
+class Downloads:
+    """A tab's wait for its downloads, over the count its driver keeps (download_count)."""
+
+    def wait_for_download(self, count, limit=20.0):
+        wait_until(lambda: self.download_count() >= count, "the download to finish", limit)
+
+
+class FolderDownloads(Downloads):
+    """Downloads that the browser saves into its own folder (browser.saved), each moved into
+    the tab's (downloads) once finished; `unfinished` names a download still in progress."""
+
+    unfinished = ()
+    finished_downloads = 0
+
+    def download_count(self):
+        self.finished_downloads += move_downloads(self.browser.saved, self.downloads,
+                                                  self.unfinished)
+        return self.finished_downloads
+
+
 def free_port():
     """A TCP port on the loopback interface that nothing listens on just now."""
     with socket.socket() as probe:

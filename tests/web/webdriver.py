@@ -145,14 +145,15 @@ class Browser:
         return tab
 
 
-class Tab:
+class Tab(driver.FolderDownloads):
     """One WebDriver session: a MiniBrowser window."""
+
+    unfinished = UNFINISHED
 
     def __init__(self, browser, session, downloads):
         self.browser = browser
         self.path = f"/session/{session}"
         self.downloads = downloads
-        self.finished_downloads = 0
 
     def send(self, method, path="", body=None):
         return self.browser.request(method, self.path + path, body)
@@ -193,14 +194,6 @@ class Tab:
         """WebDriver's element click: at the element's middle, failing when another element
         would take the click there."""
         self.send("POST", f"/element/{self.element(selector)}/click", {})
-
-    def download_count(self):
-        self.finished_downloads += driver.move_downloads(self.browser.saved, self.downloads,
-                                                         UNFINISHED)
-        return self.finished_downloads
-
-    def wait_for_download(self, count, limit=20.0):
-        wait_until(lambda: self.download_count() >= count, "the download to finish", limit)
 
     def errors(self):
         return self.evaluate("window.sxsetup ? window.sxsetup.errors : ['the page has no "
