@@ -163,12 +163,7 @@ class Browser:
         return message.get("result", {})
 
     def events(self):
-        arrived = []
-        while True:
-            try:
-                arrived.append(self._events.get_nowait())
-            except queue.Empty:
-                return arrived
+        return driver.drained(self._events)
 
     def open_page(self, downloads):
         context = self.send("browsingContext.create", {"type": "tab"})["context"]

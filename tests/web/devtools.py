@@ -19,7 +19,7 @@ import tempfile
 import threading
 
 from driver import (LOCAL_SCHEMES, Downloads, Missing, ProtocolError,  # noqa: F401
-                    find_program, wait_until)
+                    drained, find_program, wait_until)
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"]
@@ -144,12 +144,7 @@ class Browser:
 
     def events(self):
         """The events that arrived since the last call."""
-        arrived = []
-        while True:
-            try:
-                arrived.append(self._events.get_nowait())
-            except queue.Empty:
-                return arrived
+        return drained(self._events)
 
     def open_page(self, downloads):
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]

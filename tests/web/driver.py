@@ -30,6 +30,7 @@ Shared here: the errors, the wait, and what the WebDriver drivers have in common
 
 import json
 import os
+import queue
 import shutil
 import socket
 import time
@@ -101,6 +102,16 @@ class FolderDownloads(Downloads):
         self.finished_downloads += move_downloads(self.browser.saved, self.downloads,
                                                   self.unfinished)
         return self.finished_downloads
+
+
+def drained(waiting):
+    """Everything a queue.Queue holds just now, taken out of it."""
+    taken = []
+    while True:
+        try:
+            taken.append(waiting.get_nowait())
+        except queue.Empty:
+            return taken
 
 
 def free_port():
