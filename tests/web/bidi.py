@@ -6,7 +6,6 @@ is driver.py's.
 import base64
 import json
 import os
-import queue
 import re
 import shutil
 import signal
@@ -72,10 +71,7 @@ class Browser:
             stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.PIPE,
             start_new_session=True)
         self._socket = None
-        self._next_id = 0
-        self._results = {}
-        self._events = queue.Queue()
-        self._lock = threading.Condition()
+        self._mail = driver.Mailbox()
         try:
             self._socket = websocket.create_connection(self._listening() + "/session",
                                                        suppress_origin=True)
@@ -135,35 +131,23 @@ class Browser:
                 message = json.loads(self._socket.recv())
             except (websocket.WebSocketException, OSError, ValueError):
                 break
-            if "id" in message and message.get("type") in ("success", "error"):
-                with self._lock:
-                    self._results[message["id"]] = message
-                    self._lock.notify_all()
-            else:
-                self._events.put(message)
-        with self._lock:
-            self._results[None] = "closed"
-            self._lock.notify_all()
+            self._mail.deliver(message, "id" in message and
+                               message.get("type") in ("success", "error"))
+        self._mail.close()
 
     def send(self, method, params=None, limit=60.0):
-        with self._lock:
-            self._next_id += 1
-            command_id = self._next_id
+        command_id = self._mail.new_id()
         self._socket.send(json.dumps({"id": command_id, "method": method,
                                       "params": params or {}}))
-        with self._lock:
-            if not self._lock.wait_for(
-                    lambda: command_id in self._results or None in self._results, limit):
-                raise TimeoutError(f"no reply to {method} in {limit:.0f} s")
-            if command_id not in self._results:
-                raise ProtocolError(f"Firefox closed its socket during {method}")
-            message = self._results.pop(command_id)
+        message = self._mail.reply(command_id, limit, method)
+        if message is None:
+            raise ProtocolError(f"Firefox closed its socket during {method}")
         if message["type"] == "error":
             raise ProtocolError(f"{method}: {message.get('error')}: {message.get('message')}")
         return message.get("result", {})
 
     def events(self):
-        return driver.drained(self._events)
+        return self._mail.events()
 
     def open_page(self, downloads):
         context = self.send("browsingContext.create", {"type": "tab"})["context"]

@@ -12,14 +12,13 @@ import base64
 import fcntl
 import json
 import os
-import queue
 import shutil
 import subprocess
 import tempfile
 import threading
 
 from driver import (LOCAL_SCHEMES, Downloads, Missing, ProtocolError,  # noqa: F401
-                    drained, find_program, wait_until)
+                    Mailbox, find_program, wait_until)
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync"]
@@ -67,10 +66,7 @@ class Browser:
             close_fds=True)
         os.close(commands_read)
         os.close(replies_write)
-        self._next_id = 0
-        self._results = {}
-        self._events = queue.Queue()
-        self._lock = threading.Condition()
+        self._mail = Mailbox()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
 
@@ -108,33 +104,22 @@ class Browser:
             *records, pending = pending.split(b"\0")
             for record in records:
                 message = json.loads(record)
-                if "id" in message:
-                    with self._lock:
-                        self._results[message["id"]] = message
-                        self._lock.notify_all()
-                else:
-                    self._events.put(message)
-        with self._lock:
-            self._results[None] = "closed"
-            self._lock.notify_all()
+                self._mail.deliver(message, "id" in message)
+        self._mail.close()
 
     def post(self, method, params=None, session=None):
         """Sends a command and returns its id without waiting for the reply."""
-        self._next_id += 1
-        message = {"id": self._next_id, "method": method, "params": params or {}}
+        command_id = self._mail.new_id()
+        message = {"id": command_id, "method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
         os.write(self._commands, json.dumps(message).encode() + b"\0")
-        return self._next_id
+        return command_id
 
     def reply(self, command_id, limit=30.0):
-        with self._lock:
-            if not self._lock.wait_for(
-                    lambda: command_id in self._results or None in self._results, limit):
-                raise TimeoutError(f"no reply to command {command_id} in {limit:.0f} s")
-            if command_id not in self._results:
-                raise ProtocolError("the browser closed its pipe:\n" + self.log())
-            message = self._results.pop(command_id)
+        message = self._mail.reply(command_id, limit, f"command {command_id}")
+        if message is None:
+            raise ProtocolError("the browser closed its pipe:\n" + self.log())
         if "error" in message:
             raise ProtocolError(message["error"].get("message", str(message["error"])))
         return message.get("result", {})
@@ -144,7 +129,7 @@ class Browser:
 
     def events(self):
         """The events that arrived since the last call."""
-        return drained(self._events)
+        return self._mail.events()
 
     def open_page(self, downloads):
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]

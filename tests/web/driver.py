@@ -33,6 +33,7 @@ import os
 import queue
 import shutil
 import socket
+import threading
 import time
 
 LOCAL_SCHEMES = ("file:", "data:", "blob:")
@@ -104,14 +105,52 @@ class FolderDownloads(Downloads):
         return self.finished_downloads
 
 
-def drained(waiting):
-    """Everything a queue.Queue holds just now, taken out of it."""
-    taken = []
-    while True:
-        try:
-            taken.append(waiting.get_nowait())
-        except queue.Empty:
-            return taken
+class Mailbox:
+    """A browser's messages as its reader thread sorts them: replies to numbered commands,
+    which a caller waits for, and events, which it takes when it likes."""
+
+    def __init__(self):
+        self._last_id = 0
+        self._replies = {}
+        self._closed = False
+        self._events = queue.Queue()
+        self._lock = threading.Condition()
+
+    def new_id(self):
+        with self._lock:
+            self._last_id += 1
+            return self._last_id
+
+    def deliver(self, message, is_reply):
+        if not is_reply:
+            self._events.put(message)
+            return
+        with self._lock:
+            self._replies[message["id"]] = message
+            self._lock.notify_all()
+
+    def close(self):
+        """The browser's end of the connection is gone: no reply comes any more."""
+        with self._lock:
+            self._closed = True
+            self._lock.notify_all()
+
+    def reply(self, command_id, limit, what):
+        """The reply to the command; None when the browser went away before it came."""
+        with self._lock:
+            if not self._lock.wait_for(lambda: command_id in self._replies or self._closed,
+                                       limit):
+                raise TimeoutError(f"no reply to {what} in {limit:.0f} s")
+            return self._replies.pop(command_id, None)
+
+    def events(self):
+        """The events that arrived since the last call."""
+        taken = []
+        while True:
+            try:
+                taken.append(self._events.get_nowait())
+            except queue.Empty:
+                return taken
 
 
 def free_port():
